@@ -1,2 +1,226 @@
+// array_a: range counts under exchanges of equal-length position ranges,
+// answered offline on a list of blocks of the input array.
+//
+// Method: the current array is a sequence of blocks (ranges of input
+// indices); an exchange only reorders block ids. A first pass cuts blocks at
+// every boundary a query needs and performs the exchanges; sorting the block
+// order by input range restores the initial arrangement, and every block gets
+// a sorted copy of its values. A second pass replays the queries: exchanges
+// reorder ids again, counts add two binary searches per block.
+//
+// Conventions: positions 1-based in the file, 0-based and inclusive inside;
+// value bounds inclusive, signed 32-bit; a count with a > b gives minus the
+// values strictly between b and a. One count per line, ended by '\n'. An
+// exchange of unequal lengths fails the assertion "r - l == b - a" before any
+// output. Cost: O(m * (m + n)) for the passes, plus the counts' searches.
+
+#include <algorithm>
+#include <cassert>
 #include <cstdio>
-int main(){freopen("array.in","r",stdin);freopen("array.out","w",stdout);printf("0\n");}
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+using namespace std;
+
+// Attaches the data files to the standard streams before any other global.
+struct FileRedirect {
+  FileRedirect() {
+    freopen("array.in", "r", stdin);
+    freopen("array.out", "w", stdout);
+    srand(580);
+  }
+  ~FileRedirect() {}
+};
+FileRedirect file_redirect;
+
+// A range start..end (inclusive) of input indices; end = start - 1 is empty.
+struct Block {
+  int start;
+  int end;
+  int id;
+  vector<int> sorted;
+};
+
+// A stored query: l, r 0-based; a, b 0-based for an exchange, bounds for a count.
+struct Query {
+  int l, r, a, b, type;
+};
+
+vector<int> values;
+vector<int> order;
+vector<Block> blocks;
+vector<Query> queries;
+vector<int> plain;
+int n, m;
+
+int block_length(int id) { return blocks[id].end - blocks[id].start + 1; }
+
+// Index in order of the first entry whose cumulative end is p.
+int block_ending_at(int p) {
+  int cum = -1;
+  for (size_t i = 0;; ++i) {
+    if (i == order.size()) {
+#line 94 "array_a"
+      assert(0);
+    }
+    cum += block_length(order[i]);
+    if (cum == p) return static_cast<int>(i);
+  }
+}
+
+// Makes a block boundary follow position p.
+void split_after(int p) {
+  int prev = -1;
+  size_t at = 0;
+  for (;; ++at) {
+    int cum = prev + block_length(order[at]);
+    if (cum == p) return;
+    if (p < cum) break;
+    prev = cum;
+  }
+  int x = order[at];
+  int s = blocks[x].start, e = blocks[x].end;
+  int c = p - prev - 1;
+  int k = static_cast<int>(blocks.size());
+  blocks.push_back(Block{s, s + c, k, {}});
+  blocks.push_back(Block{s + c + 1, e, k + 1, {}});
+  vector<int> rebuilt;
+  rebuilt.reserve(order.size() + 1);
+  int ee = 0;
+  for (int id : order) {
+    if (id == x) {
+      ++ee;
+#line 119 "array_a"
+      assert(ee <= 1);
+      rebuilt.push_back(k);
+      rebuilt.push_back(k + 1);
+    } else {
+      rebuilt.push_back(id);
+    }
+  }
+  order.swap(rebuilt);
+}
+
+// Exchanges the position ranges l..r and a..b; their boundaries exist.
+void swap_block_ranges(int l, int r, int a, int b) {
+  if (a < l) {
+    swap(l, a);
+    swap(r, b);
+  }
+  int i1 = block_ending_at(l - 1) + 1;
+  int j1 = block_ending_at(r) + 1;
+  int i2 = block_ending_at(a - 1) + 1;
+  int j2 = block_ending_at(b) + 1;
+  vector<int> tmp = order;
+  tmp.erase(tmp.begin() + i2, tmp.begin() + j2);
+  tmp.insert(tmp.begin() + i2, order.begin() + i1, order.begin() + j1);
+  tmp.erase(tmp.begin() + i1, tmp.begin() + j1);
+  tmp.insert(tmp.begin() + i1, order.begin() + i2, order.begin() + j2);
+  order.swap(tmp);
+}
+
+// Values v with a <= v <= b at positions l..r; both boundaries exist.
+int count_in_range(int l, int r, int a, int b) {
+  int e = block_ending_at(l - 1) + 1;
+  int f = block_ending_at(r);
+  if (e > f) return 0;
+  int sum = 0;
+  for (int i = e; i <= f; ++i) {
+    const vector<int>& s = blocks[order[i]].sorted;
+    sum +=
+        static_cast<int>(upper_bound(s.begin(), s.end(), b) - lower_bound(s.begin(), s.end(), a));
+  }
+  return sum;
+}
+
+// Order of the preparation sort: by input range.
+bool block_less(int x, int y) {
+  if (blocks[x].start != blocks[y].start) return blocks[x].start < blocks[y].start;
+  return blocks[x].end < blocks[y].end;
+}
+
+int main() {
+  cin >> n >> m;
+  values.resize(n);
+  for (int i = 0; i < n; ++i) scanf("%d", &values[i]);
+  plain = values;
+  blocks.push_back(Block{0, n - 1, 0, {}});
+  order.push_back(0);
+
+  for (int j = 0; j < m; ++j) {
+    int type, l, r, a, b;
+    cin >> type >> l >> r >> a >> b;
+    r = r - 1;
+    l = l - 1;
+    split_after(l - 1);
+    split_after(r);
+    if (type == 1) {
+#line 240 "array_a"
+      assert(r - l == b - a);
+      a = a - 1;
+      b = b - 1;
+      split_after(a - 1);
+      split_after(b);
+      swap_block_ranges(l, r, a, b);
+    }
+    queries.push_back(Query{l, r, a, b, type});
+  }
+
+  sort(order.begin(), order.end(), block_less);
+  for (int id : order) {
+    Block& blk = blocks[id];
+    for (int k = blk.start; k <= blk.end; ++k) blk.sorted.push_back(values[k]);
+    sort(blk.sorted.begin(), blk.sorted.end());
+  }
+
+  for (int j = 0; j < m; ++j) {
+    const Query& q = queries[j];
+    if (q.type == 1) {
+      swap_block_ranges(q.l, q.r, q.a, q.b);
+    } else {
+      cout << count_in_range(q.l, q.r, q.a, q.b) << '\n';
+    }
+  }
+  return 0;
+}
+
+// Reference and diagnostic helpers, kept for checking the block list by hand.
+
+vector<int> copy_plain() { return plain; }
+
+void print_vector(vector<int>& v) {
+  for (int x : v) {
+    cout << x << ' ';
+    cerr << x << ' ';
+  }
+  cerr << '\n';
+  cout << '\n';
+}
+
+long long random64() {
+  long long x = rand();
+  long long y = rand();
+  return x ^ (y << 16);
+}
+
+vector<int> current_array() {
+  vector<int> cur;
+  for (int id : order)
+    for (int k = blocks[id].start; k <= blocks[id].end; ++k) cur.push_back(values[k]);
+  return cur;
+}
+
+// The reference exchange on the plain copy, 0-based and inclusive.
+void naive_swap(int l, int r, int a, int b) {
+  if (a < l) {
+    swap(l, a);
+    swap(r, b);
+  }
+  vector<int> tmp = plain;
+  tmp.erase(tmp.begin() + a, tmp.begin() + b + 1);
+  tmp.insert(tmp.begin() + a, plain.begin() + l, plain.begin() + r + 1);
+  tmp.erase(tmp.begin() + l, tmp.begin() + r + 1);
+  tmp.insert(tmp.begin() + l, plain.begin() + a, plain.begin() + b + 1);
+  plain = tmp;
+}

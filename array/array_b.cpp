@@ -1,2 +1,147 @@
+// array_b: range counts under exchanges of position ranges, answered offline
+// on a list of half-open segments of the input array.
+//
+// Method: the current array is the concatenation of segments [first, second)
+// of input indices. A first pass cuts segments at the boundaries each query
+// needs and performs the exchanges on the list; sorting the list restores the
+// initial arrangement and each segment's values are sorted in place. A second
+// pass replays the queries; a count adds two binary searches per segment.
+//
+// Conventions: positions 1-based in the file, half-open 0-based inside; value
+// bounds inclusive, signed 32-bit; a count with a > b gives minus the values
+// strictly between b and a. No checks: ranges of unequal length change places
+// and what lies between them shifts. One count per line, ended by "\n".
+// Cost: O(m * (m + n)) for the passes, plus the counts' searches.
+
+#include <algorithm>
 #include <cstdio>
-int main(){freopen("array.in","r",stdin);freopen("array.out","w",stdout);printf("0\n");}
+#include <iostream>
+#include <utility>
+#include <vector>
+
+using namespace std;
+
+vector<pair<int, int>> segments;
+vector<int> values;
+int n, m;
+
+// Index of the last segment starting at position p; the number of segments
+// when p is the total length; -1 when no segment starts there.
+int locate(int p) {
+  int found = -1;
+  int s = 0;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    if (s == p) found = static_cast<int>(i);
+    s += segments[i].second - segments[i].first;
+  }
+  if (p == s) return static_cast<int>(segments.size());
+  return found;
+}
+
+// Makes the positions x and y segment boundaries.
+void split_segments(int x, int y) {
+  if (segments.empty()) return;
+  int s = 0;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    int f = segments[i].first;
+    int old_second = segments[i].second;
+    int e = s + old_second - f;
+    if (s < y && e > x && (s < x || e > y)) {
+      if (s < x) {
+        segments[i].second = f + (x - s);
+        if (e > y) {
+          segments.insert(segments.begin() + i + 1, make_pair(f + (x - s), f + (y - s)));
+          segments.insert(segments.begin() + i + 2, make_pair(f + (y - s), old_second));
+          return;
+        }
+        segments.insert(segments.begin() + i + 1, make_pair(f + (x - s), old_second));
+        ++i;
+      } else {
+        segments[i].second = f + (y - s);
+        segments.insert(segments.begin() + i + 1, make_pair(f + (y - s), old_second));
+        ++i;
+      }
+    }
+    s = e;
+  }
+}
+
+// Makes the position ranges [x1, y1) and [x2, y2) change places; x1 <= x2.
+void swap_segments(int x1, int y1, int x2, int y2) {
+  int i1 = locate(x1), j1 = locate(y1), i2 = locate(x2), j2 = locate(y2);
+  auto run = [](int from, int to) {
+    if (to <= from) return vector<pair<int, int>>();
+    return vector<pair<int, int>>(segments.begin() + from, segments.begin() + to);
+  };
+  vector<pair<int, int>> first_run = run(i1, j1);
+  vector<pair<int, int>> second_run = run(i2, j2);
+  vector<pair<int, int>> between = run(j1, i2);
+  vector<pair<int, int>> rest = run(j2, static_cast<int>(segments.size()));
+  segments.resize(i1);
+  segments.insert(segments.end(), second_run.begin(), second_run.end());
+  segments.insert(segments.end(), between.begin(), between.end());
+  segments.insert(segments.end(), first_run.begin(), first_run.end());
+  segments.insert(segments.end(), rest.begin(), rest.end());
+}
+
+// In the sorted values[first, second): elements <= hi minus elements < lo.
+int count_sorted(int first, int second, int lo, int hi) {
+  return static_cast<int>(upper_bound(values.begin() + first, values.begin() + second, hi) -
+                          lower_bound(values.begin() + first, values.begin() + second, lo));
+}
+
+int main() {
+  freopen("array.in", "r", stdin);
+  freopen("array.out", "w", stdout);
+  scanf("%d%d", &n, &m);
+  for (int i = 0; i < n; ++i) {
+    int t;
+    scanf("%d", &t);
+    values.push_back(t);
+  }
+  segments.push_back(make_pair(0, n));
+
+  vector<vector<int>> queries;
+  for (int j = 0; j < m; ++j) {
+    int type, l, r, a, b;
+    scanf("%d", &type);
+    if (type == 1) {
+      scanf("%d%d%d%d", &l, &r, &a, &b);
+      l = l - 1;
+      a = a - 1;
+      if (l > a) {
+        swap(l, a);
+        swap(r, b);
+      }
+      queries.push_back({1, l, r, a, b});
+      split_segments(l, r);
+      split_segments(a, b);
+      swap_segments(l, r, a, b);
+    } else {
+      scanf("%d%d%d%d", &l, &r, &a, &b);
+      l = l - 1;
+      split_segments(l, r);
+      queries.push_back({type, l, r, a, b});
+    }
+  }
+
+  if (!segments.empty()) {
+    sort(segments.begin(), segments.end());
+    for (const auto& seg : segments)
+      if (seg.first != seg.second) sort(values.begin() + seg.first, values.begin() + seg.second);
+  }
+
+  for (int j = 0; j < m; ++j) {
+    const vector<int>& q = queries[j];
+    if (q[0] == 1) {
+      swap_segments(q[1], q[2], q[3], q[4]);
+    } else {
+      int i1 = locate(q[1]), j1 = locate(q[2]);
+      int res = 0;
+      for (int i = i1; i < j1; ++i)
+        res += count_sorted(segments[i].first, segments[i].second, q[3], q[4]);
+      cout << res << "\n";
+    }
+  }
+  return 0;
+}
