@@ -1,0 +1,59 @@
+// tarnwick_a: arranges n entities, each a (rank, capacity) pair, into one tree in
+// which every parent has a strictly higher rank than its children and at most its
+// capacity of children, or reports that the greedy arrangement fails.
+// Method: sort by rank (std::sort, equal ranks in whatever order it leaves them),
+// then one pass upward in which each entity adopts the lowest still parentless
+// entities of strictly lower rank, up to its capacity; those are always a prefix
+// of the sorted order, so a counter k and the start g of the current rank group
+// carry the pass.
+// Conventions: 0 <= n <= 200179; "YES", then each entity's parent (1-based input
+// number, 0 for the root) followed by a blank, then a newline; or "NO" and a newline.
+// Cost: O(n log n) for the sort, O(n) for the pass; fixed global tables.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+struct Node {
+  int rank;
+  int capacity;
+  int index;  // 0-based input position
+};
+
+Node nodes[200179];
+int parent[200179];  // by input position; -1 while the entity has no parent
+int n;
+
+bool rank_less(const Node& x, const Node& y) { return x.rank < y.rank; }
+
+int main() {
+  freopen("tarnwick.in", "r", stdin);
+  freopen("tarnwick.out", "w", stdout);
+  scanf("%d", &n);
+  for (int i = 0; i < n; i++) {
+    scanf("%d%d", &nodes[i].rank, &nodes[i].capacity);
+    nodes[i].index = i;
+  }
+  if (n != 0) std::sort(nodes, nodes + n, rank_less);
+  memset(parent, 0xFF, sizeof(parent));
+
+  // Sorted positions 0 .. k-1 have a parent; g is the first position of i's rank.
+  int k = 0, g = 0;
+  for (int i = 1; i < n; i++) {
+    while (nodes[g].rank != nodes[i].rank) g++;
+    if (g > k && nodes[i].capacity > 0) {
+      for (int adopted = 0; k < g && adopted < nodes[i].capacity; adopted++) {
+        parent[nodes[k].index] = nodes[i].index;
+        k++;
+      }
+    }
+  }
+
+  if (k == n - 1) {
+    puts("YES");
+    for (int i = 0; i < n; i++) printf("%d ", parent[i] + 1);
+    putchar('\n');
+  } else {
+    puts("NO");
+  }
+  return 0;
+}

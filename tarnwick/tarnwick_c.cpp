@@ -1,0 +1,69 @@
+// tarnwick_c: arranges n entities, each a (rank, capacity) pair, into one tree in
+// which every parent has a strictly higher rank than its children and at most its
+// capacity of children, or reports that the greedy arrangement fails.
+// Method: sort by rank, then capacity (std::sort, equal keys in whatever order it
+// leaves them), then one pass upward; the parentless positions wait in a queue,
+// the lowest at the back, and each entity takes them from the back while they are
+// of lower rank and its running capacity has not reached 0 (so a negative
+// capacity takes every lower-ranked one).
+// Conventions: n up to the 2000016 entries of the parent table; "YES" and a
+// newline, then each entity's parent (1-based input number, 0 for the root)
+// followed by a blank and no final newline; or "NO" with no newline.
+// Cost: O(n log n) for the sort, O(n) for the pass; O(n) memory besides the table.
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+struct Node {
+  int rank;
+  int capacity;  // counts down as children are adopted
+  int index;     // 0-based input position
+};
+
+int parent[2000016];  // by input position; -1 while the entity has no parent
+
+bool rank_capacity_less(const Node& x, const Node& y) {
+  return x.rank < y.rank || (x.rank == y.rank && x.capacity < y.capacity);
+}
+
+int main() {
+  freopen("tarnwick.in", "rt", stdin);
+  freopen("tarnwick.out", "wt", stdout);
+  int n;
+  scanf("%d", &n);
+  std::vector<Node> nodes(n);
+  std::deque<int> parentless;  // sorted positions, lowest at the back
+  for (int i = 0; i < n; i++) {
+    int rank, capacity;
+    scanf("%d%d", &rank, &capacity);
+    nodes[i].rank = rank;
+    nodes[i].capacity = capacity;
+    nodes[i].index = i;
+  }
+  if (!nodes.empty()) std::sort(nodes.begin(), nodes.end(), rank_capacity_less);
+  for (int i = 0; i < n; i++) parent[i] = -1;
+
+  for (int i = 0; i < n; i++) {
+    if (!parentless.empty() && nodes[i].capacity != 0) {
+      for (;;) {
+        int j = parentless.back();
+        if (nodes[j].rank == nodes[i].rank) break;
+        parent[nodes[j].index] = nodes[i].index;
+        parentless.pop_back();
+        // A negative capacity counts down with 32-bit wrap-around.
+        nodes[i].capacity = static_cast<int>(static_cast<unsigned>(nodes[i].capacity) - 1u);
+        if (parentless.empty() || nodes[i].capacity == 0) break;
+      }
+    }
+    parentless.push_front(i);
+  }
+
+  if (parentless.size() == 1) {
+    puts("YES");
+    for (int i = 0; i < n; i++) printf("%d ", parent[i] + 1);
+  } else {
+    printf("NO");
+  }
+  return 0;
+}
