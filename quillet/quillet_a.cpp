@@ -1,0 +1,93 @@
+// quillet_a: least remainder modulo m of a number pattern of digits and '?',
+// over all fillings of the '?' without a leading zero (the pattern "?" alone may be 0).
+// Method: meet in the middle over the '?' positions. The remainders of every filling of
+// the leftmost floor(k/2) '?' (known digits included) are stored and sorted; each filling
+// of the other '?' takes its best partner by one binary search. A pattern made only of
+// '?' is answered directly from m against 10^len.
+// Conventions: pattern up to 17 characters (16 when made only of '?'), m up to 2^30;
+// values in 64-bit, remainders and their sums in signed 32-bit; answer ends with "\n".
+// Cost: O(10^(k/2) * k * log) time, 10^floor(k/2) table entries of 4 bytes.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+long long powers_of_ten[17];            // 10^0 .. 10^16
+long long known_value = 0;              // sum of the known digits times their place values
+std::string pattern;                    // the input pattern
+std::vector<long long> unknown_places;  // place values of the '?', leftmost first
+int32_t modulus;                        // m
+
+// Sum of digit_j(counter) * places[first + j] for j < count; digit j of the counter
+// fills the group's place j, the lowest digit the group's leftmost '?'.
+static long long group_value(int32_t counter, size_t first, size_t count) {
+  long long sum = 0;
+  for (size_t j = 0; j < count; j++) {
+    sum += (long long)(counter % 10) * unknown_places[first + j];
+    counter /= 10;
+  }
+  return sum;
+}
+
+int main() {
+  freopen("quillet.in", "r", stdin);
+  freopen("quillet.out", "w", stdout);
+  std::ios_base::sync_with_stdio(false);
+  powers_of_ten[0] = 1;
+  for (int e = 1; e < 17; e++) powers_of_ten[e] = powers_of_ten[e - 1] * 10;
+  std::cin >> pattern >> modulus;
+
+  if (pattern == "?") {
+    std::cout << "0\n";
+    return 0;
+  }
+  const int len = (int)pattern.size();
+  for (int i = 0; i < len; i++) {
+    if (pattern[i] == '?')
+      unknown_places.push_back(powers_of_ten[len - 1 - i]);
+    else
+      known_value += (long long)(pattern[i] - '0') * powers_of_ten[len - 1 - i];
+  }
+
+  const int k = (int)unknown_places.size();
+  if (k == len) {
+    // Some multiple of m has exactly len digits unless m exceeds them all.
+    if ((long long)modulus < powers_of_ten[len])
+      std::cout << "0\n";
+    else
+      std::cout << powers_of_ten[len - 1] % (long long)modulus << "\n";
+    return 0;
+  }
+
+  const int h = k / 2;
+  const bool leading_unknown = pattern[0] == '?';
+  const bool first_leads = leading_unknown && h >= 1;
+  const bool second_leads = leading_unknown && h == 0;
+  int32_t first_count = 1, second_count = 1;
+  for (int j = 0; j < h; j++) first_count *= 10;
+  for (int j = h; j < k; j++) second_count *= 10;
+
+  std::vector<int32_t> half_residues;
+  half_residues.reserve(first_leads ? first_count / 10 * 9 : first_count);
+  for (int32_t c = 0; c < first_count; c++) {
+    if (first_leads && c % 10 == 0) continue;
+    long long v = known_value + group_value(c, 0, h);
+    half_residues.push_back((int32_t)(v % modulus));
+  }
+  std::sort(half_residues.begin(), half_residues.end());
+
+  int32_t least_remainder = modulus;
+  for (int32_t i = 0; i < second_count; i++) {
+    if (second_leads && i % 10 == 0) continue;
+    long long u = group_value(i, h, k - h);
+    int32_t g = (int32_t)(u % modulus);
+    auto it = std::lower_bound(half_residues.begin(), half_residues.end(), modulus - g);
+    int32_t a = it != half_residues.end() ? *it : half_residues.front();
+    int32_t candidate = (a + g) % modulus;
+    if (candidate < least_remainder) least_remainder = candidate;
+  }
+  std::cout << least_remainder << "\n";
+  return 0;
+}

@@ -1,0 +1,112 @@
+// quillet_b: least remainder modulo m of a number pattern of digits and '?',
+// over all fillings of the '?' without a leading zero (the pattern "?" alone may be 0).
+// Method: meet in the middle over the two halves of the number. The pattern is cut into
+// the first floor(len/2) and the last ceil(len/2) characters; every filling of each half
+// is enumerated recursively into a table of remainders, the left table is scaled by
+// 10^ceil(len/2) mod m, both are sorted, and two pointers moving in opposite directions
+// find the least sum modulo m.
+// Conventions: pattern up to 18 characters (a half's value is signed 32-bit), m up to
+// 2^30, remainders and their sums in signed 32-bit; answer ends with std::endl.
+// Cost: O(F log F) time for F fillings of the larger half, one 4-byte entry per filling.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int32_t modulus;           // m
+std::string current_part;  // copy of the half being enumerated
+int32_t part_length;       // length of current_part
+bool leading_part;         // the half being enumerated holds the number's first position
+int32_t fill_count;        // next free slot of the table being filled
+
+// Number of fillings of a half; a leading '?' takes only 1 to 9.
+int32_t count_fillings(const std::string& part, bool leading) {
+  if (part.empty()) return 1;
+  int32_t count = 1;
+  size_t from = 0;
+  if (leading && part[0] == '?') {
+    count = 9;
+    from = 1;
+  }
+  for (size_t i = from; i < part.size(); i++)
+    if (part[i] == '?') count *= 10;
+  return count;
+}
+
+// Writes the remainder of every filling of current_part from pos on, given the value of
+// the characters before pos, into out, in ascending order of the filled values.
+void enumerate_fillings(int32_t pos, int32_t value, std::vector<int32_t>& out) {
+  while (pos < part_length && current_part[pos] != '?') {
+    value = value * 10 + (current_part[pos] - '0');
+    pos++;
+  }
+  if (pos == part_length) {
+    out[fill_count] = value % modulus;
+    fill_count++;
+    return;
+  }
+  int32_t first_digit = (pos == 0 && leading_part) ? 1 : 0;
+  for (int32_t d = first_digit; d <= 9; d++) enumerate_fillings(pos + 1, value * 10 + d, out);
+}
+
+// Fills out with the remainders of all fillings of one half.
+void collect_residues(const std::string& part, bool leading, std::vector<int32_t>& out) {
+  leading_part = leading;
+  current_part = part;
+  part_length = (int32_t)current_part.size();
+  int32_t n = count_fillings(current_part, leading_part);
+  std::vector<int32_t>(n).swap(out);
+  fill_count = 0;
+  enumerate_fillings(0, 0, out);
+}
+
+// Replaces every entry e by e * factor mod m, then sorts ascending.
+void scale_residues(std::vector<int32_t>& residues, int32_t factor, int32_t m) {
+  for (int32_t& e : residues) e = (int32_t)((long long)e * (long long)factor % m);
+  std::sort(residues.begin(), residues.end());
+}
+
+// 10^n, 1 for n <= 0. Unused.
+int32_t power_of_ten(int32_t n) {
+  int32_t p = 1;
+  for (int32_t i = 0; i < n; i++) p *= 10;
+  return p;
+}
+
+// Number of '?' in s. Unused.
+int32_t count_unknown(const std::string& s) {
+  int32_t count = 0;
+  for (char c : s)
+    if (c == '?') count++;
+  return count;
+}
+
+int main() {
+  freopen("quillet.in", "r", stdin);
+  freopen("quillet.out", "w", stdout);
+  std::string pattern;
+  std::vector<int32_t> left_residues, right_residues;
+  std::cin >> pattern >> modulus;
+
+  const int32_t n = (int32_t)pattern.size();
+  collect_residues(pattern.substr(0, n / 2), true, left_residues);
+  collect_residues(pattern.substr(n / 2), false, right_residues);
+
+  int32_t p = 1;
+  for (int32_t e = 0; e < (n + 1) / 2; e++) p *= 10;
+  std::sort(right_residues.begin(), right_residues.end());
+  scale_residues(left_residues, p % modulus, modulus);
+
+  const int32_t m = modulus;
+  int32_t least_remainder = (left_residues[0] + right_residues[0]) % m;
+  int32_t i = (int32_t)left_residues.size() - 2;
+  for (int32_t r : right_residues) {
+    while (i >= 0 && left_residues[i] + r >= m) i--;
+    int32_t candidate = (r + left_residues[i + 1]) % m;
+    if (candidate < least_remainder) least_remainder = candidate;
+  }
+  std::cout << least_remainder << std::endl;
+  return 0;
+}
