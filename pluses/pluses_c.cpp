@@ -1,0 +1,79 @@
+// pluses_c: the largest plus of '1' cells in a 0/1 grid.
+// Reads "pluses.in" (n, m, then n words) through the streams and writes the
+// plus's cell count and its 1-based centre, or "-1", each line ended by endl.
+// Method: four directional sweeps fill fixed run tables whose entries count the
+// set cells next to a cell in one direction, the cell itself left out, so the
+// smallest of a cell's four entries is its arm length; a last pass picks the
+// first set cell, in row-major order, with the longest arm.
+// Conventions: a cell is set when its character is not '0'; only the first m
+// characters of a word are used; n and m are at most 5005.
+// Cost: O(n*m) time; about 225 MB of static tables whatever the grid's size.
+#include <iostream>
+#include <string>
+
+using namespace std;
+
+const int kSide = 5005;
+
+char grid[kSide][kSide];
+short up_run[kSide][kSide];
+short down_run[kSide][kSide];
+short left_run[kSide][kSide];
+short right_run[kSide][kSide];
+
+int main() {
+  freopen("pluses.in", "r", stdin);
+  freopen("pluses.out", "w", stdout);
+  ios::sync_with_stdio(false);
+
+  int n = 0, m = 0;
+  cin >> n >> m;
+  for (int i = 0; i < n; i++) {
+    string row_text;
+    cin >> row_text;
+    // Characters missing from a short word count as not set.
+    for (int j = 0; j < m; j++) grid[i][j] = j < (int)row_text.size() && row_text[j] != '0';
+  }
+
+  if (m > 0) {
+    for (int j = 0; j < m; j++)
+      for (int i = 0; i + 1 < n; i++)
+        if (grid[i][j]) up_run[i + 1][j] = up_run[i][j] + 1;
+    for (int j = 0; j < m; j++)
+      for (int i = n - 1; i >= 1; i--)
+        if (grid[i][j]) down_run[i - 1][j] = down_run[i][j] + 1;
+  }
+
+  int best_arm = -1;
+  int best_row = 0, best_col = 0;
+  if (n > 0) {
+    for (int i = 0; i < n; i++)
+      for (int j = 0; j + 1 < m; j++)
+        if (grid[i][j]) left_run[i][j + 1] = left_run[i][j] + 1;
+    for (int i = 0; i < n; i++)
+      for (int j = m - 2; j >= 0; j--)
+        if (grid[i][j + 1]) right_run[i][j] = right_run[i][j + 1] + 1;
+
+    for (int r = 1; r <= n; r++) {
+      for (int c = 1; c <= m; c++) {
+        const int i = r - 1, j = c - 1;
+        short v = right_run[i][j];
+        if (left_run[i][j] < v) v = left_run[i][j];
+        if (down_run[i][j] < v) v = down_run[i][j];
+        if (up_run[i][j] < v) v = up_run[i][j];
+        if (v > best_arm && grid[i][j]) {
+          best_arm = v;
+          best_row = r;
+          best_col = c;
+        }
+      }
+    }
+  }
+
+  if (n <= 0 || best_arm == -1) {
+    cout << "-1" << endl;
+  } else {
+    cout << 4 * best_arm + 1 << endl << best_row << " " << best_col << endl;
+  }
+  return 0;
+}
