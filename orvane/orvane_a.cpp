@@ -1,0 +1,102 @@
+// orvane_a: longest chain of steps to the nearest following strictly greater value
+// on a circle of n integers, read from "orvane.in", written to "orvane.out".
+//
+// Method: the next-greater forest of the doubled sequence, then one left-to-right
+// sweep with a window of the last n positions. Each tree, cut to the window, keeps a
+// multiset of its positions' depths below its root (with a shift, so a whole group
+// deepens by one edge in O(1)); children's groups are merged into the parent's,
+// smaller into larger, and a union-find with edge lengths finds the group of a
+// position leaving the window. The deepest position below the newly reached one
+// gives the longest chain ending there.
+//
+// Conventions: equal values never step; n = 0 prints 1; the answer is printed
+// through cout with "\n"; capacity 2n <= 400179 positions (n <= 200089). Cost:
+// O(n log^2 n) time; no recursion.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <set>
+#include <utility>
+#include <vector>
+
+// The window positions of one tree; element e stands for depth e + shift below
+// the group's root.
+struct DepthGroup {
+  std::multiset<int> depths;
+  int shift;
+};
+
+int n;                              // values on the circle
+int values[400179];                 // the doubled sequence
+std::vector<int> stack;             // positions without a greater one yet, for the forest
+std::vector<int> children[400179];  // positions whose parent is p, in decreasing order
+DepthGroup groups[400179];          // the group rooted at p, while p is a group root
+int union_parent[400179];           // union-find parent, -1 for a group root
+int dist[400179];                   // forest edges from a position to its union_parent
+
+int main() {
+  freopen("orvane.in", "r", stdin);
+  freopen("orvane.out", "w", stdout);
+  memset(union_parent, 0xFF, sizeof(union_parent));
+  scanf("%d", &n);
+  for (int i = 0; i < n; i++) scanf("%d", &values[i]);
+  for (int i = 0; i < n; i++) values[n + i] = values[i];
+  int positions = n > 0 ? 2 * n : 0;
+
+  // The forest, right to left: a parent always holds a strictly greater value.
+  for (int idx = positions - 1; idx >= 0; idx--) {
+    while (!stack.empty() && values[stack.back()] <= values[idx]) stack.pop_back();
+    if (!stack.empty()) children[stack.back()].push_back(idx);
+    stack.push_back(idx);
+  }
+  if (n <= 0) {
+    std::cout << 1 << "\n";
+    return 0;
+  }
+
+  int best = 0;
+  for (int d = 0; d < positions; d++) {
+    // Position d - n leaves the window: drop its depth from its group.
+    int i = d - n;
+    if (i >= 0) {
+      int r = i;
+      int s = 0;
+      while (union_parent[r] != -1) {
+        s += dist[r];
+        r = union_parent[r];
+      }
+      DepthGroup& root = groups[r];
+      root.depths.erase(root.depths.find(s - root.shift));
+      int p = i;
+      int left = s;
+      while (p != r) {
+        int next = union_parent[p];
+        int step = dist[p];
+        union_parent[p] = r;
+        dist[p] = left;
+        left -= step;
+        p = next;
+      }
+    }
+
+    // Position d enters as a group of its own, then takes in its children's groups.
+    groups[d].depths.clear();
+    groups[d].depths.insert(0);
+    groups[d].shift = 0;
+    for (int c : children[d]) {
+      if (c <= d - n) continue;  // already out of the window
+      groups[c].shift += 1;
+      if (groups[d].depths.size() < groups[c].depths.size()) {
+        groups[d].depths.swap(groups[c].depths);  // constant time, never a copy
+        std::swap(groups[d].shift, groups[c].shift);
+      }
+      for (int e : groups[c].depths) groups[d].depths.insert(e + groups[c].shift - groups[d].shift);
+      union_parent[c] = d;
+      dist[c] = 1;
+    }
+    int deepest = groups[d].shift + *groups[d].depths.rbegin();
+    if (deepest > best) best = deepest;
+  }
+  std::cout << best + 1 << "\n";
+  return 0;
+}

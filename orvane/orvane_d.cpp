@@ -1,0 +1,90 @@
+// orvane_d: longest chain of steps to the nearest following strictly greater value
+// on a circle of n integers, read from "orvane.in", written to "orvane.out".
+//
+// Method: the next-greater forest of the doubled sequence (position q holds
+// a[q mod n]; a position's parent is its nearest later strictly greater position),
+// built with one stack pass and walked depth first from every root. The path from
+// the root down to a position, cut to the turn of that position, is the chain from
+// it read backwards; the longest such path is the answer.
+//
+// Conventions: equal values never step; n = 0 prints 0; the answer is printed with
+// "%d\n"; capacity 2n <= 524288 positions (n <= 262144). Cost: O(n log n) time; the
+// walk recurses as deep as the longest chain, up to n levels, so the work runs on a
+// thread with a 256 MiB stack.
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+int n;                              // values on the circle
+int walked[524288];                 // 1 for every position already walked
+std::vector<int> children[524288];  // positions whose parent is k, nearest first
+std::vector<int> path;              // root ... current position, decreasing
+int best_chain;                     // greatest count found so far
+
+// Visits v and its subtree, counting the path positions inside v's turn.
+void walk(int v) {
+  walked[v] = 1;
+  path.push_back(v);
+  int last = v + n - 1;  // last position of v's turn
+  auto first_inside = std::lower_bound(path.begin(), path.end(), last, std::greater<int>());
+  int count = static_cast<int>(path.end() - first_inside);
+  if (count > best_chain) best_chain = count;
+  for (int c : children[v]) walk(c);
+  path.pop_back();
+}
+
+// Builds the forest of the doubled sequence and walks it; returns the answer.
+int solve_forest(std::vector<int> a) {
+  n = static_cast<int>(a.size());
+  int m = 2 * n;
+  for (int k = 0; k < m; k++) {
+    children[k].clear();
+    walked[k] = 0;
+  }
+  std::vector<int> stack;
+  for (int k = 0; k < m; k++) {
+    while (!stack.empty() && a[stack.back() % n] < a[k % n]) {
+      children[k].push_back(stack.back());
+      stack.pop_back();
+    }
+    stack.push_back(k);
+  }
+  best_chain = 0;
+  for (int i = m - 1; i >= 0; i--)
+    if (walked[i] == 0) walk(i);
+  return best_chain;
+}
+
+// The program's steps: read, solve, print.
+static void run() {
+  freopen("orvane.in", "r", stdin);
+  freopen("orvane.out", "w", stdout);
+  int count = 0;
+  scanf("%d", &count);
+  std::vector<int> a(count, 0);
+  for (int i = 0; i < count; i++) scanf("%d", &a[i]);
+  printf("%d\n", solve_forest(a));
+}
+
+// Runs the program on a thread with a 256 MiB stack, for the walk's deep recursion;
+// on the main thread only if such a thread cannot be made.
+static void* run_thread(void*) {
+  run();
+  return nullptr;
+}
+
+int main() {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, static_cast<size_t>(256) << 20);
+  pthread_t thread;
+  if (pthread_create(&thread, &attr, run_thread, nullptr) == 0)
+    pthread_join(thread, nullptr);
+  else
+    run();
+  pthread_attr_destroy(&attr);
+  return 0;
+}
