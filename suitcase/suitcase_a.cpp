@@ -1,0 +1,54 @@
+// suitcase_a: with one stick of each length 1..n, each used at most once, prints the
+// largest perimeter of a rectangle whose four sides are made of whole sticks, or 0.
+// Method: for n <= 6 an exhaustive search over the five places of every stick (left
+// out or on one of the four sides), keeping the least left-over length; from 7 on the
+// total length rounded down to even, n + 1 in 32 bits and the product in 64 bits.
+// Limits: 0 <= n <= 2147483646. Output: one integer and a newline.
+// Cost: 5^n leaves for n <= 6, O(1) beyond.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace std;
+
+vector<int> sides(4);  // current lengths of the four sides
+int best;              // least left-over length over the rectangles found
+
+// Places the sticks depth..n in every way, starting from the current sides, and lowers
+// best at every rectangle; sides is unchanged on return.
+void search_sides(int depth, int n) {
+  if (depth == n + 1) {
+    vector<int> sorted_sides = sides;
+    sort(sorted_sides.begin(), sorted_sides.end());
+    if (sorted_sides[0] > 0 && sorted_sides[0] == sorted_sides[1] &&
+        sorted_sides[2] == sorted_sides[3]) {
+      int left_over = n * (n + 1) / 2 - 2 * sorted_sides[0] - 2 * sorted_sides[2];
+      if (left_over < best) best = left_over;
+    }
+    return;
+  }
+  search_sides(depth + 1, n);
+  for (int side = 0; side < 4; side++) {
+    sides[side] += depth;
+    search_sides(depth + 1, n);
+    sides[side] -= depth;
+  }
+}
+
+int main() {
+  freopen("suitcase.in", "r", stdin);
+  freopen("suitcase.out", "w", stdout);
+  int n;
+  scanf("%d", &n);
+  for (int side = 0; side < 4; side++) sides[side] = 0;
+  if (n <= 6) {
+    best = n * (n + 1) / 2;
+    search_sides(1, n);
+    printf("%d\n", n * (n + 1) / 2 - best);
+  } else {
+    long long total = ((long long)(n + 1) * n) >> 1;
+    if ((n & 3) == 1 || (n & 3) == 2) total -= 1;  // odd total: drop one unit
+    printf("%lld\n", total);
+  }
+  return 0;
+}
