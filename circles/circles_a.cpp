@@ -1,0 +1,73 @@
+// circles_a: points on a circle given in degrees; for each query (a, b) prints the
+// smaller of the costs 10·arc(a, y) + 20·arc(y, b) + 10 over the two stored points y
+// next to b (the first at or above b, and the one before it).
+// Method: every point is converted to radians, rounded to double and stored with one
+// copy a turn above and one a turn below (3n values), sorted once; each query is one
+// binary search. Arcs are the shorter way round on 2π, with no reduction of a
+// difference above 2π, so a copy more than a turn from a counts with a negative arc.
+// Arithmetic: x87 extended precision (long double) for every step; only the stored
+// points and the printed answer are rounded to double. Output "%.10f\n" per query.
+// Cost: O((n + m) log n) time, 3n doubles of memory.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace std;
+
+constexpr double kPi = 3.141592653589793;     // the double nearest to π
+constexpr double kTwoPi = 6.283185307179586;  // exactly 2 · kPi
+
+long double arc_distance(double a, double b);
+
+int main() {
+  freopen("circles.in", "r", stdin);
+  freopen("circles.out", "w", stdout);
+  int n, m;
+  scanf("%d%d", &n, &m);
+  vector<double> points;
+  for (int i = 0; i < n; i++) {
+    double x;
+    scanf("%lf", &x);
+    // Radians, division first; stored, so rounded to double.
+    double r = static_cast<double>(static_cast<long double>(x) / 180 * kPi);
+    points.push_back(r);
+    points.push_back(static_cast<double>(static_cast<long double>(r) + kTwoPi));
+    points.push_back(static_cast<double>(static_cast<long double>(r) - kTwoPi));
+  }
+  sort(points.begin(), points.end());
+  for (int q = 0; q < m; q++) {
+    double a, b;
+    scanf("%lf%lf", &a, &b);
+    // The query angles in radians stay in extended precision; the rounded copies
+    // stored back are not used again.
+    long double A = static_cast<long double>(a) / 180 * kPi;
+    long double B = static_cast<long double>(b) / 180 * kPi;
+    a = static_cast<double>(A);
+    b = static_cast<double>(B);
+    vector<double>::iterator s =
+        lower_bound(points.begin(), points.end(), B,
+                    [](double y, long double v) { return static_cast<long double>(y) < v; });
+    double S = *s;
+    double P = *(s - 1);
+    // Shorter arc on 2π; a difference above 2π is not reduced.
+    auto arc = [](double y, long double z) -> long double {
+      long double c = fabs(static_cast<long double>(y) - z);
+      long double t = kTwoPi - c;
+      return c > t ? t : c;
+    };
+    auto cost = [&](double y) -> long double { return (arc(y, A) * 10 + 10) + arc(y, B) * 20; };
+    long double cost_s = cost(S);
+    long double cost_p = cost(P);
+    long double answer = cost_s > cost_p ? cost_p : cost_s;
+    printf("%.10f\n", static_cast<double>(answer));
+  }
+  return 0;
+}
+
+// The arc between two angles in radians, the shorter way round, without reduction.
+long double arc_distance(double a, double b) {
+  long double c = fabs(static_cast<long double>(a) - static_cast<long double>(b));
+  long double t = kTwoPi - c;
+  return c > t ? t : c;
+}

@@ -1,0 +1,72 @@
+// circles_b: points on a circle given in degrees; for each query (a, b) prints the
+// smaller of the costs 10·arc(a, y) + 20·arc(y, b) + 10 (arcs in radians) over the two
+// stored points y next to b (the first at or above b, and the one before it).
+// Method: the angles are kept in degrees as read, sorted, and one copy of the smallest
+// is appended a turn up (n + 1 values); when b is at or below the smallest angle the
+// largest one is the predecessor. Arcs are the shorter way round on 360 degrees, with
+// no reduction of a difference above 360 (such an arc is negative), turned into
+// radians as (d·π)/180 and weighted.
+// Arithmetic: x87 extended precision (long double) for every step; the stored angles
+// and the printed answer are rounded to double. Output "%.9f\n" per query.
+// Cost: O((n + m) log n) time, n + 1 doubles of memory; needs n >= 1.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+using namespace std;
+
+constexpr double kPi = 3.141592653589793;  // the double nearest to π
+
+// Largest count of doubles a vector can hold in a 32-bit process; beyond it (or for a
+// negative count) creating the vector fails with bad_alloc there, and so it does here.
+constexpr long long kMaxPoints = 536870911;
+
+long double weighted_arc(double x, double y, double w);
+long double scaled_radians(double x, double w);
+
+int main() {
+  freopen("circles.in", "r", stdin);
+  freopen("circles.out", "w", stdout);
+  int n, m;
+  scanf("%d%d", &n, &m);
+  if (n < 0 || n > kMaxPoints) throw bad_alloc();
+  vector<double> points(n);
+  for (int i = 0; i < n; i++) scanf("%lf", &points[i]);
+  sort(points.begin(), points.end());
+  // The wrap copy of the smallest angle, one turn up.
+  double wrap = static_cast<double>(static_cast<long double>(points[0]) + 360);
+  points.push_back(wrap);
+  for (int q = 0; q < m; q++) {
+    double a, b;
+    scanf("%lf%lf", &a, &b);
+    vector<double>::iterator s = lower_bound(points.begin(), points.end(), b);
+    double S = *s;
+    double P = s == points.begin() ? points[points.size() - 2] : *(s - 1);
+    // Shorter arc on 360 degrees, unreduced, in radians, times the weight.
+    auto term = [](double x, double y, double w) -> long double {
+      long double c = fabs(static_cast<long double>(x) - static_cast<long double>(y));
+      long double d = c > 360 - c ? 360 - c : c;
+      return ((d * kPi) / 180) * w;
+    };
+    auto cost = [&](double y) -> long double { return (term(a, y, 10) + term(y, b, 20)) + 10; };
+    long double cost_s = cost(S);
+    long double cost_p = cost(P);
+    long double answer = cost_p > cost_s ? cost_s : cost_p;
+    printf("%.9f\n", static_cast<double>(answer));
+  }
+  return 0;
+}
+
+// The shorter arc between two angles in degrees, unreduced, in radians times w.
+long double weighted_arc(double x, double y, double w) {
+  long double c = fabs(static_cast<long double>(x) - static_cast<long double>(y));
+  long double d = c > 360 - c ? 360 - c : c;
+  return ((d * kPi) / 180) * w;
+}
+
+// An angle in degrees turned into radians and multiplied by w.
+long double scaled_radians(double x, double w) {
+  return ((static_cast<long double>(kPi) * x) / 180) * w;
+}

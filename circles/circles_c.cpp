@@ -1,0 +1,74 @@
+// circles_c: points on a circle given in degrees; for each query (a, b) prints the
+// smaller of the costs 10·arc(a, y) + 20·arc(y, b) + 10 (arcs in radians) over the two
+// stored points y next to b (the first at or above b, and the one before it).
+// Method: the angles are kept in degrees as read, each with a copy a turn above and a
+// turn below (3n values), sorted once; each query is one binary search. Every
+// difference is reduced by 360 while it is at least 360 before the shorter arc is
+// taken, so no arc is negative.
+// Arithmetic: x87 extended precision (long double) for every step; rounded to double
+// are the stored angles, each candidate's weight-10 term, the predecessor's whole cost
+// and the printed answer. Output "%.20f\n" per query.
+// Cost: O((n + m) log n) time, 3n doubles of memory.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+using namespace std;
+
+constexpr double kPi = 3.141592653589793;  // the double nearest to π
+
+// Largest count of doubles a vector can hold in a 32-bit process; beyond it (or for a
+// negative count) creating the vector fails with bad_alloc there, and so it does here.
+constexpr long long kMaxPoints = 536870911;
+
+long double weighted_arc(double x, double y, double w);
+long double scaled_radians(double x, double w);
+
+int main() {
+  freopen("circles.in", "r", stdin);
+  freopen("circles.out", "w", stdout);
+  int n, m;
+  scanf("%d%d", &n, &m);
+  if (n < 0 || n > kMaxPoints) throw bad_alloc();
+  vector<double> points(n);
+  for (int i = 0; i < n; i++) {
+    scanf("%lf", &points[i]);
+    // Element i is read again after each append: the vector may have moved.
+    points.push_back(static_cast<double>(static_cast<long double>(points[i]) + 360));
+    points.push_back(static_cast<double>(static_cast<long double>(points[i]) - 360));
+  }
+  sort(points.begin(), points.end());
+  for (int q = 0; q < m; q++) {
+    double a, b;
+    scanf("%lf%lf", &a, &b);
+    vector<double>::iterator s = lower_bound(points.begin(), points.end(), b);
+    double S = *s;
+    double P = *(s - 1);
+    // The weight-10 terms are stored, as is the predecessor's whole cost.
+    double near_p = static_cast<double>(weighted_arc(a, P, 10));
+    double cost_p = static_cast<double>(near_p + weighted_arc(P, b, 20) + 10);
+    double near_s = static_cast<double>(weighted_arc(a, S, 10));
+    long double cost_s = near_s + weighted_arc(S, b, 20) + 10;
+    long double answer = cost_p > cost_s ? cost_s : cost_p;
+    printf("%.20f\n", static_cast<double>(answer));
+  }
+  return 0;
+}
+
+// The shorter arc between two angles in degrees, after reducing their difference into
+// one turn, in radians and multiplied by the weight w.
+long double weighted_arc(double x, double y, double w) {
+  long double e = fabs(static_cast<long double>(x) - static_cast<long double>(y));
+  while (e >= 360) e = e - 360;
+  long double f = 360 - e;
+  while (f >= 360) f = f - 360;  // e = 0 gives 360 here, which becomes 0
+  long double d = f > e ? e : f;
+  return w * ((d * kPi) / 180);
+}
+
+// An angle in degrees turned into radians and multiplied by w.
+long double scaled_radians(double x, double w) {
+  return ((static_cast<long double>(kPi) * x) / 180) * w;
+}
