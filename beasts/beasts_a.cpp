@@ -22,11 +22,19 @@ int main() {
     long long first_offset = 0;
     if (low >= start) {
       first_offset = low - start;
-      if (first_offset % step != 0) first_offset += step - first_offset % step;
+      // wraps modulo 2^64 when rounding up passes the 64-bit range (no term there)
+      if (first_offset % step != 0)
+        first_offset =
+            static_cast<long long>(static_cast<unsigned long long>(first_offset) +
+                                   static_cast<unsigned long long>(step - first_offset % step));
     }
     long long last_offset = high - start;
     if (last_offset % step != 0) last_offset -= last_offset % step;
-    if (last_offset >= first_offset) total += (last_offset - first_offset) / step + 1;
+    if (last_offset >= first_offset) {
+      const long long span = static_cast<long long>(static_cast<unsigned long long>(last_offset) -
+                                                    static_cast<unsigned long long>(first_offset));
+      total += span / step + 1;
+    }
   }
   cout << total << endl;
   return 0;

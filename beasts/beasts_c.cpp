@@ -26,11 +26,16 @@ int main() {
     if (first_offset <= 0) {
       first_offset = 0;
     } else if (first_offset % step != 0) {
-      first_offset = first_offset - first_offset % step + step;
+      // wraps modulo 2^32 when rounding up passes the 32-bit range (no term there)
+      first_offset = static_cast<int>(static_cast<unsigned>(first_offset) -
+                                      static_cast<unsigned>(first_offset % step) +
+                                      static_cast<unsigned>(step));
     }
     if (last_offset % step != 0) last_offset -= last_offset % step;
     cerr << first_offset << " " << last_offset << endl;
-    total = (total + (last_offset - first_offset) / step + 1) % 1000000007;
+    const int span = static_cast<int>(static_cast<unsigned>(last_offset) -
+                                      static_cast<unsigned>(first_offset));  // wraps too
+    total = (total + span / step + 1) % 1000000007;
   }
   cout << total << endl;
   return 0;

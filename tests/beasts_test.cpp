@@ -106,6 +106,14 @@ TEST(BeastsExamples, DocumentedCases) {
        "4500000000000000000\n",
        "9\n", ""},
       {"beasts_a", "-5 3 1\n-9223372036854775800 -6\n", "0\n", ""},
+      // Rounding the first offset up past the top of the range wraps (no term lies there).
+      {"beasts_c", "0 10 2\n0 2147483647\n2147483647 2147483647\n", "214748365\n",
+       "0 2147483640\n-2147483646 2147483640\n"},
+      {"beasts_b", "0 10 1\n2147483647 2147483647\n", "0\n", ""},
+      {"beasts_a",
+       "0 10 2\n9223372036854775800 9223372036854775807\n9223372036854775807 "
+       "9223372036854775807\n",
+       "1\n", ""},
   };
   for (const Case& c : cases) {
     RunResult r = run_task(c.program, c.input);
