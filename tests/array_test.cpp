@@ -215,11 +215,11 @@ RandomInput random_input(std::mt19937& rng, int max_n, int max_m, int value_span
   return in;
 }
 
-TEST(ArrayRandom, AgreeWithSimulation) {
-  const unsigned seed = 1101;
+// Runs all three programs on seeded random inputs against the simulation.
+void check_random(unsigned seed, int iterations, int max_n, int max_m, int value_span) {
   std::mt19937 rng(seed);
-  for (int iter = 0; iter < 300; ++iter) {
-    RandomInput in = random_input(rng, 12, 14, 4);
+  for (int iter = 0; iter < iterations; ++iter) {
+    RandomInput in = random_input(rng, max_n, max_m, value_span);
     std::string text = in.text();
     for (const std::string& prog : kPrograms) {
       std::string expected = simulate(in.values, in.queries, prog != "array_c");
@@ -232,20 +232,8 @@ TEST(ArrayRandom, AgreeWithSimulation) {
   }
 }
 
-TEST(ArrayRandom, LargerInputsAgree) {
-  const unsigned seed = 1102;
-  std::mt19937 rng(seed);
-  for (int iter = 0; iter < 6; ++iter) {
-    RandomInput in = random_input(rng, 3000, 400, 1000);
-    std::string text = in.text();
-    for (const std::string& prog : kPrograms) {
-      std::string expected = simulate(in.values, in.queries, prog != "array_c");
-      RunResult r = run_task(prog, text);
-      ASSERT_EQ(r.exit_code, 0) << prog << " seed " << seed << " iteration " << iter << describe(r);
-      ASSERT_EQ(r.output, expected) << prog << " seed " << seed << " iteration " << iter << "\n"
-                                    << text;
-    }
-  }
-}
+TEST(ArrayRandom, AgreeWithSimulation) { check_random(1101, 300, 12, 14, 4); }
+
+TEST(ArrayRandom, LargerInputsAgree) { check_random(1102, 6, 3000, 400, 1000); }
 
 }  // namespace
