@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <vector>
 
 // Processor time used so far, in whole milliseconds (the clock's 1000 ticks a second).

@@ -9,6 +9,7 @@
 // "%d\n". Cost: O(n) time and memory.
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <vector>
 
 // One stack pass over the doubled sequence; returns the greatest chain length.
