@@ -23,9 +23,7 @@ void check_row(const Row& row) {
       {"amulet_a", row.a}, {"amulet_b", row.b}, {"amulet_c", row.c}};
   for (const auto& [prog, want] : runs) {
     if (want.empty()) continue;
-    RunResult r = run_task(prog, row.input);
-    EXPECT_EQ(r.exit_code, 0) << prog << " on " << row.input << describe(r);
-    EXPECT_EQ(r.output, want + "\n") << prog << " on " << row.input << describe(r);
+    expect_output(prog, row.input, want + "\n");
   }
 }
 

@@ -69,14 +69,8 @@ std::vector<Case> edge_cases() {
 
 TEST(ArrayEdges, EachProgram) {
   for (const Case& c : edge_cases())
-    for (size_t i = 0; i < kPrograms.size(); ++i) {
-      RunResult r = run_task(kPrograms[i], c.input);
-      EXPECT_EQ(r.exit_code, 0) << kPrograms[i] << " / " << c.name << ": " << describe(r);
-      EXPECT_TRUE(r.has_output) << kPrograms[i] << " / " << c.name;
-      EXPECT_EQ(r.output, c.expected[i]) << kPrograms[i] << " / " << c.name;
-      EXPECT_EQ(r.err, "") << kPrograms[i] << " / " << c.name;
-      EXPECT_EQ(r.out, "") << kPrograms[i] << " / " << c.name;
-    }
+    for (size_t i = 0; i < kPrograms.size(); ++i)
+      expect_output(kPrograms[i], c.input, c.expected[i], c.name);
 }
 
 // Exchanges whose result is read back position by position.

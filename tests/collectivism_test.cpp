@@ -21,16 +21,6 @@ struct Case {
   std::string expected;
 };
 
-// Runs one program and checks the bytes of its answer and a clean exit.
-void expect_answer(const std::string& program, const std::string& input,
-                   const std::string& expected, const std::string& context = "") {
-  RunResult r = run_task(program, input);
-  EXPECT_EQ(r.exit_code, 0) << context << describe(r);
-  EXPECT_TRUE(r.has_output) << context << describe(r);
-  EXPECT_EQ(r.err, "") << context << describe(r);
-  EXPECT_EQ(r.output, expected) << context << "input:\n" << input << "\n" << describe(r);
-}
-
 // The chosen run (start, length) in sorted order; a longest feasible run, the first
 // or the last of them. Found by trying every run.
 std::pair<int, int> brute_run(const std::vector<std::pair<int, int>>& sorted, long long k,
@@ -139,16 +129,16 @@ TEST(CollectivismExamples, Table) {
       {"collectivism_b", "3 -1\n7 8 9\n", "3\n1 2 3 "},
       {"collectivism_b", "4 -2147483648\n5 5 1 5\n", "4\n1 2 3 4 "},
   };
-  for (const Case& c : cases) expect_answer(c.program, c.input, c.expected);
+  for (const Case& c : cases) expect_output(c.program, c.input, c.expected);
 }
 
 TEST(CollectivismInput, WhiteSpaceAndTrailingText) {
   // Numbers separated by any white space; anything after the n-th value is ignored.
   const std::string input = "5\t\t3\r\n\n5\n1   3\r\n2\t4 17 99 not numbers\n";
-  expect_answer("collectivism_a", input, "2\n2 4\n");
-  expect_answer("collectivism_b", input, "2\n1 5 ");
-  expect_answer("collectivism_a", "3 0 1 1 1", "0\n");
-  expect_answer("collectivism_b", "3 0 1 1 1", "0\n");
+  expect_output("collectivism_a", input, "2\n2 4\n");
+  expect_output("collectivism_b", input, "2\n1 5 ");
+  expect_output("collectivism_a", "3 0 1 1 1", "0\n");
+  expect_output("collectivism_b", "3 0 1 1 1", "0\n");
 }
 
 TEST(CollectivismInput, RewritesExistingOutput) {
@@ -202,7 +192,7 @@ TEST(CollectivismRandom, AgainstEveryRun) {
     std::string input = make_input(values, k, rng);
     for (const char* program : kPrograms) {
       std::string context = std::string(program) + " seed " + std::to_string(seed) + "\n";
-      expect_answer(program, input, expected_output(program, values, k, brute_run), context);
+      expect_output(program, input, expected_output(program, values, k, brute_run), context);
     }
     if (::testing::Test::HasFailure()) return;
   }
@@ -211,7 +201,7 @@ TEST(CollectivismRandom, AgainstEveryRun) {
 // collectivism_b alone: n = 0 and negative budgets list every position.
 TEST(CollectivismRandom, NegativeBudgetAndEmpty) {
   const uint64_t base_seed = 6102;
-  expect_answer("collectivism_b", "0 -3\n", "0\n");
+  expect_output("collectivism_b", "0 -3\n", "0\n");
   for (int t = 0; t < 60; t++) {
     std::mt19937_64 rng(base_seed + t);
     int n = 1 + rng() % 10;
@@ -221,7 +211,7 @@ TEST(CollectivismRandom, NegativeBudgetAndEmpty) {
     std::string input = make_input(values, k, rng);
     std::string expected = std::to_string(n) + "\n";
     for (int i = 1; i <= n; i++) expected += std::to_string(i) + " ";
-    expect_answer("collectivism_b", input, expected,
+    expect_output("collectivism_b", input, expected,
                   "seed " + std::to_string(base_seed + t) + "\n");
     if (::testing::Test::HasFailure()) return;
   }

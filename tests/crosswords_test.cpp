@@ -25,11 +25,7 @@ std::string expected_output(const std::string& program, long long count) {
 }
 
 void expect_count(const std::string& program, const std::string& input, long long count) {
-  const RunResult r = run_task(program, input);
-  EXPECT_EQ(r.exit_code, 0) << program << "\n" << describe(r);
-  EXPECT_TRUE(r.err.empty() && r.out.empty()) << program << "\n" << describe(r);
-  EXPECT_EQ(r.output, expected_output(program, count)) << program << " on input [" << input << "]\n"
-                                                       << describe(r);
+  expect_output(program, input, expected_output(program, count));
 }
 
 // Frames of one role assignment, straight from the definition: every choice of the two columns

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -40,7 +41,9 @@ void remove_tree(const std::string& dir) {
 
 }  // namespace
 
-std::string program_path(const std::string& program) { return std::string(BIN_DIR) + "/" + program; }
+std::string program_path(const std::string& program) {
+  return std::string(BIN_DIR) + "/" + program;
+}
 
 std::string task_of(const std::string& program) { return program.substr(0, program.rfind('_')); }
 
@@ -101,4 +104,17 @@ std::string describe(const RunResult& r) {
      << (r.has_output ? "\"" + r.output + "\"" : std::string("missing")) << ", stderr \"" << r.err
      << "\", stdout \"" << r.out << "\"";
   return ss.str();
+}
+
+void expect_output(const std::string& program, const std::string& input,
+                   const std::string& expected, const std::string& context) {
+  // Long inputs are cut in messages; the case still names itself.
+  const std::string shown = input.size() > 400 ? input.substr(0, 400) + "..." : input;
+  RunResult r = run_task(program, input);
+  const std::string where = program + (context.empty() ? "" : " / " + context) + " on\n" + shown;
+  EXPECT_EQ(r.exit_code, 0) << where << "\n" << describe(r);
+  EXPECT_TRUE(r.has_output) << where;
+  EXPECT_EQ(r.err, "") << where;
+  EXPECT_EQ(r.out, "") << where;
+  EXPECT_EQ(r.output, expected) << where;
 }

@@ -33,3 +33,9 @@ RunResult run_without_input(const std::string& program);
 
 // A printable form of a run, for failure messages.
 std::string describe(const RunResult& r);
+
+// Runs the program on INPUT and checks a normal run: exit status 0, nothing on
+// standard error or standard output, and TASK.out holding exactly EXPECTED.
+// CONTEXT names the case in failure messages.
+void expect_output(const std::string& program, const std::string& input,
+                   const std::string& expected, const std::string& context = "");

@@ -68,12 +68,7 @@ void run_cases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     std::vector<std::string> programs = {c.program};
     if (c.program == "all") programs = kPrograms;
-    for (const std::string& program : programs) {
-      RunResult r = run_task(program, c.input);
-      EXPECT_EQ(r.exit_code, 0) << program << " on \"" << c.input << "\": " << describe(r);
-      EXPECT_TRUE(r.err.empty()) << program << ": " << describe(r);
-      EXPECT_EQ(r.output, c.expected) << program << " on \"" << c.input << "\": " << describe(r);
-    }
+    for (const std::string& program : programs) expect_output(program, c.input, c.expected);
   }
 }
 

@@ -48,15 +48,6 @@ std::string brute_force(const std::vector<std::string>& rows) {
   return std::to_string(best) + "\n" + std::to_string(br) + " " + std::to_string(bc) + "\n";
 }
 
-void expect_run(const std::string& program, const std::string& input, const std::string& expected,
-                const std::string& label) {
-  RunResult r = run_task(program, input);
-  EXPECT_EQ(r.exit_code, 0) << program << " " << label << "\n" << describe(r);
-  EXPECT_EQ(r.output, expected) << program << " " << label << "\ninput:\n"
-                                << input.substr(0, 400) << "\n"
-                                << describe(r);
-}
-
 // The task's own cases: every program writes the same bytes.
 TEST(PlusesExamples, AllProgramsAgree) {
   const std::vector<Case> cases = {
@@ -87,7 +78,7 @@ TEST(PlusesExamples, AllProgramsAgree) {
     for (const auto& c : cases) {
       // pluses_d reads one row per line.
       if (prog == "pluses_d" && c.name == "rows on one line") continue;
-      expect_run(prog, c.input, c.expected, c.name);
+      expect_output(prog, c.input, c.expected, c.name);
     }
   }
 }
@@ -105,13 +96,13 @@ TEST(PlusesQuirks, OtherCharacters) {
       {"pluses_a", centre_two, "5\n2 2\n"}, {"pluses_b", centre_two, "1\n1 2\n"},
       {"pluses_c", centre_two, "5\n2 2\n"}, {"pluses_d", centre_two, "1\n1 2\n"},
   };
-  for (const auto& row : rows) expect_run(row[0], row[1], row[2], "other characters");
+  for (const auto& row : rows) expect_output(row[0], row[1], row[2], "other characters");
 }
 
 // Words longer than m: only the first m characters are cells.
 TEST(PlusesQuirks, WordsLongerThanM) {
   const std::string input = layout(3, 3, {"0101111", "1111111", "0101"});
-  for (const auto& prog : kAll) expect_run(prog, input, "5\n2 2\n", "long words");
+  for (const auto& prog : kAll) expect_output(prog, input, "5\n2 2\n", "long words");
 }
 
 // pluses_d reads lines: blank line after the header is skipped, a blank line
@@ -128,13 +119,13 @@ TEST(PlusesQuirks, LineInput) {
       {"crlf line ends", "3 3\r\n010\r\n111\r\n010\r\n", "5\n2 2\n"},
       {"missing rows", "3 3\n010\n111\n", "1\n1 2\n"},
   };
-  for (const auto& c : cases) expect_run("pluses_d", c.input, c.expected, c.name);
+  for (const auto& c : cases) expect_output("pluses_d", c.input, c.expected, c.name);
 }
 
 // pluses_c: short words count as unset cells at the end; m = 0 still reads n words.
 TEST(PlusesQuirks, StreamInput) {
-  expect_run("pluses_c", "3 5\n01\n1111\n01\n", "5\n2 2\n", "short words");
-  expect_run("pluses_c", "2 0\n1\n1\n", "-1\n", "m = 0");
+  expect_output("pluses_c", "3 5\n01\n1111\n01\n", "5\n2 2\n", "short words");
+  expect_output("pluses_c", "2 0\n1\n1\n", "-1\n", "m = 0");
 }
 
 // A row of exactly the line capacity is one row and its last character counts;
@@ -149,29 +140,29 @@ TEST(PlusesBounds, LongLines) {
   };
   auto answer = [](int w) { return "5\n2 " + std::to_string(w - 1) + "\n"; };
   // pluses_a and pluses_b read words of up to 5009 characters, pluses_d lines of 5008.
-  expect_run("pluses_a", right_edge_plus(5009), answer(5009), "5009 columns");
-  expect_run("pluses_b", right_edge_plus(5009), answer(5009), "5009 columns");
-  expect_run("pluses_d", right_edge_plus(5008), answer(5008), "5008 columns");
-  expect_run("pluses_c", right_edge_plus(5005), answer(5005), "5005 columns");
+  expect_output("pluses_a", right_edge_plus(5009), answer(5009), "5009 columns");
+  expect_output("pluses_b", right_edge_plus(5009), answer(5009), "5009 columns");
+  expect_output("pluses_d", right_edge_plus(5008), answer(5008), "5008 columns");
+  expect_output("pluses_c", right_edge_plus(5005), answer(5005), "5005 columns");
 
   // pluses_d: overlong lines are cut at 5008 characters, one line stays one row.
   for (int extra : {0, 1, 2000}) {
     const std::string input = layout(3, 3, {"010" + std::string(5005 + extra, '1'), "111", "010"});
-    expect_run("pluses_d", input, "5\n2 2\n", "line of " + std::to_string(5008 + extra));
+    expect_output("pluses_d", input, "5\n2 2\n", "line of " + std::to_string(5008 + extra));
   }
   // pluses_d: the 5009th character of a line is dropped even where m reaches it.
   {
     std::string top(5009, '0'), mid(5009, '0');
     top[5007] = '1';
     mid[5006] = mid[5007] = mid[5008] = '1';
-    expect_run("pluses_d", layout(3, 5009, {top, mid, top}), "1\n1 5008\n", "5009th dropped");
+    expect_output("pluses_d", layout(3, 5009, {top, mid, top}), "1\n1 5008\n", "5009th dropped");
   }
 
   // pluses_a and pluses_b: a word over 5009 characters is read in pieces of at
   // most 5009, each piece taken as the next row; nothing runs past the buffer.
   const std::string input = layout(3, 3, {"010" + std::string(5997, '0'), "111", "010"});
-  expect_run("pluses_a", input, "1\n1 2\n", "overlong word");
-  expect_run("pluses_b", input, "1\n1 2\n", "overlong word");
+  expect_output("pluses_a", input, "1\n1 2\n", "overlong word");
+  expect_output("pluses_b", input, "1\n1 2\n", "overlong word");
 }
 
 // The largest grid the fixed tables hold, all ones: the centre's arms reach every border.
@@ -182,7 +173,7 @@ TEST(PlusesBounds, LargestGrid) {
   input.reserve(input.size() + row.size() * side);
   for (int i = 0; i < side; i++) input += row;
   for (const std::string prog : {"pluses_a", "pluses_b", "pluses_c"})
-    expect_run(prog, input, "10009\n2503 2503\n", "5005 x 5005 ones");
+    expect_output(prog, input, "10009\n2503 2503\n", "5005 x 5005 ones");
 }
 
 // Random grids of many shapes against the direct search.

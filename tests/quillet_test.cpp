@@ -78,11 +78,7 @@ struct Case {
 };
 
 void expect_cases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    RunResult r = run_task(c.program, c.input);
-    EXPECT_EQ(r.exit_code, 0) << c.program << " on \"" << c.input << "\": " << describe(r);
-    EXPECT_EQ(r.output, c.expected) << c.program << " on \"" << c.input << "\": " << describe(r);
-  }
+  for (const Case& c : cases) expect_output(c.program, c.input, c.expected);
 }
 
 // Every exact program on the same (input, number) rows, each with its own ending.

@@ -42,12 +42,8 @@ std::string walk(const std::vector<int>& links) {
 }
 
 void expect_both(const std::string& input, const std::string& answer, const std::string& what) {
-  RunResult a = run_task("rooms_a", input);
-  EXPECT_EQ(a.exit_code, 0) << what << describe(a);
-  EXPECT_EQ(a.output, answer) << what << "\nrooms_a on\n" << input << describe(a);
-  RunResult b = run_task("rooms_b", input);
-  EXPECT_EQ(b.exit_code, 0) << what << describe(b);
-  EXPECT_EQ(b.output, answer + "\n") << what << "\nrooms_b on\n" << input << describe(b);
+  expect_output("rooms_a", input, answer, what);
+  expect_output("rooms_b", input, answer + "\n", what);
 }
 
 TEST(RoomsExamples, DocumentedCases) {
