@@ -2,16 +2,61 @@
 // Method: x times the double nearest to 1/sqrt(2), 0.7071067811865476, and the
 // difference taken in x87 extended precision (long double), rounded to double once.
 // 32-bit x. Output: nine decimals and a newline. Cost: O(1).
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// A refusal: one line "amulet_c: FILE: what is wrong" on standard error, an
+// empty "amulet.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "amulet_c: %s: %s\n", file, what);
+  if (FILE* out = fopen("amulet.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("amulet.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("amulet.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("amulet.out", "w", stdout) == nullptr) refuse("amulet.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("amulet.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "amulet.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("amulet.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("amulet.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 int main() {
-  freopen("amulet.in", "r", stdin);
-  freopen("amulet.out", "w", stdout);
+  open_files();
   int x, y;
   scanf("%d%d", &x, &y);
   const double inverse_root_two = 0.7071067811865476;
   long double p = (long double)inverse_root_two * (long double)x;
   double v = (double)((long double)x - p);
   printf("%.9f\n", v);
-  return 0;
+  return finish();
 }

@@ -13,13 +13,60 @@
 // and what lies between them shifts. One count per line, ended by "\n".
 // Cost: O(m * (m + n)) for the passes, plus the counts' searches.
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <utility>
 #include <vector>
 
 using namespace std;
+
+// A refusal: one line "array_b: FILE: what is wrong" on standard error, an
+// empty "array.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "array_b: %s: %s\n", file, what);
+  if (FILE* out = fopen("array.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("array.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("array.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("array.out", "w", stdout) == nullptr) refuse("array.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("array.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "array.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("array.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("array.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 vector<pair<int, int>> segments;
 vector<int> values;
@@ -91,8 +138,7 @@ int count_sorted(int first, int second, int lo, int hi) {
 }
 
 int main() {
-  freopen("array.in", "r", stdin);
-  freopen("array.out", "w", stdout);
+  open_files();
   scanf("%d%d", &n, &m);
   for (int i = 0; i < n; ++i) {
     int t;
@@ -143,5 +189,5 @@ int main() {
       cout << res << "\n";
     }
   }
-  return 0;
+  return finish();
 }

@@ -9,19 +9,64 @@
 // bounds; a count with a > b gives 0. One count per line, ended by '\n'.
 // Cost: O(r - l + 1) per query, O(n * m) in all; no table but the array.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <utility>
 #include <vector>
 
 using namespace std;
 
+// A refusal: one line "array_c: FILE: what is wrong" on standard error, an
+// empty "array.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "array_c: %s: %s\n", file, what);
+  if (FILE* out = fopen("array.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("array.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("array.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("array.out", "w", stdout) == nullptr) refuse("array.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("array.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "array.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("array.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("array.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 // Attaches the data files to the standard streams before any other global.
 struct FileRedirect {
   FileRedirect() {
-    freopen("array.in", "r", stdin);
-    freopen("array.out", "w", stdout);
+    open_files();
     srand(580);
   }
   ~FileRedirect() {}
@@ -52,5 +97,5 @@ int main() {
       cout << k << '\n';
     }
   }
-  return 0;
+  return finish();
 }

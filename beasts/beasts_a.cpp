@@ -3,14 +3,60 @@
 // Method: closed formula per interval on offsets from A, the first offset rounded up
 // and the last rounded down to a multiple of B. All values 64-bit signed (n 32-bit).
 // Needs B >= 1. Output: the total and a line end. Cost: O(1) per interval.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 using namespace std;
 
+// A refusal: one line "beasts_a: FILE: what is wrong" on standard error, an
+// empty "beasts.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "beasts_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("beasts.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("beasts.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("beasts.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("beasts.out", "w", stdout) == nullptr) refuse("beasts.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("beasts.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "beasts.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("beasts.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("beasts.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 int main() {
-  freopen("beasts.in", "r", stdin);
-  freopen("beasts.out", "w", stdout);
+  open_files();
   long long start, step;
   int n;
   cin >> start >> step >> n;
@@ -37,5 +83,5 @@ int main() {
     }
   }
   cout << total << endl;
-  return 0;
+  return finish();
 }

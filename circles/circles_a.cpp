@@ -8,12 +8,58 @@
 // Arithmetic: x87 extended precision (long double) for every step; only the stored
 // points and the printed answer are rounded to double. Output "%.10f\n" per query.
 // Cost: O((n + m) log n) time, 3n doubles of memory.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace std;
+
+// A refusal: one line "circles_a: FILE: what is wrong" on standard error, an
+// empty "circles.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "circles_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("circles.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("circles.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("circles.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("circles.out", "w", stdout) == nullptr) refuse("circles.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("circles.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "circles.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("circles.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("circles.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 constexpr double kPi = 3.141592653589793;     // the double nearest to π
 constexpr double kTwoPi = 6.283185307179586;  // exactly 2 · kPi
@@ -21,8 +67,7 @@ constexpr double kTwoPi = 6.283185307179586;  // exactly 2 · kPi
 long double arc_distance(double a, double b);
 
 int main() {
-  freopen("circles.in", "r", stdin);
-  freopen("circles.out", "w", stdout);
+  open_files();
   int n, m;
   scanf("%d%d", &n, &m);
   vector<double> points;
@@ -62,7 +107,7 @@ int main() {
     long double answer = cost_s > cost_p ? cost_p : cost_s;
     printf("%.10f\n", static_cast<double>(answer));
   }
-  return 0;
+  return finish();
 }
 
 // The arc between two angles in radians, the shorter way round, without reduction.

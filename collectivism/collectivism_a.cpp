@@ -7,14 +7,60 @@
 // Output: the count on its own line, then the positions separated by blanks with a
 // line end after the last. Needs n >= 1 and k >= 0.
 // Cost: O(n log n) time, O(n) memory.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
+// A refusal: one line "collectivism_a: FILE: what is wrong" on standard error, an
+// empty "collectivism.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "collectivism_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("collectivism.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("collectivism.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("collectivism.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("collectivism.out", "w", stdout) == nullptr)
+    refuse("collectivism.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("collectivism.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "collectivism.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("collectivism.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("collectivism.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 int main() {
-  freopen("collectivism.in", "r", stdin);
-  freopen("collectivism.out", "w", stdout);
+  open_files();
   int n, k;
   scanf("%d%d", &n, &k);
   // (value, 0-based input position); sorted by value, then position.
@@ -57,5 +103,5 @@ int main() {
   int size = static_cast<int>(outside.size());
   printf("%d\n", size);
   for (int j = 0; j < size; j++) printf("%d%c", outside[j], " \n"[j + 1 == size]);
-  return 0;
+  return finish();
 }

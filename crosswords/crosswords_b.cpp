@@ -8,14 +8,62 @@
 // counts are 32-bit, kept modulo 2^32 and printed as a signed 32-bit number with one newline in
 // "crosswords.out".
 // Cost: |T|^2 * |B| * min(|L|, |R|) * |L| * |R| letter comparisons per assignment.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 using namespace std;
+
+// A refusal: one line "crosswords_b: FILE: what is wrong" on standard error, an
+// empty "crosswords.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "crosswords_b: %s: %s\n", file, what);
+  if (FILE* out = fopen("crosswords.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("crosswords.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("crosswords.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("crosswords.out", "w", stdout) == nullptr)
+    refuse("crosswords.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("crosswords.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "crosswords.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("crosswords.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("crosswords.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 // Number of frames with these words as top, bottom, left and right word, modulo 2^32.
 int32_t count_frames(const string& top_word, const string& bottom_word, const string& left_word,
@@ -54,8 +102,7 @@ int32_t count_frames(const string& top_word, const string& bottom_word, const st
 }
 
 int main() {
-  freopen("crosswords.in", "r", stdin);
-  freopen("crosswords.out", "w", stdout);
+  open_files();
   vector<string> words(4);
   cin >> words[0] >> words[1] >> words[2] >> words[3];
   uint32_t total = 0;  // wraps modulo 2^32
@@ -75,5 +122,5 @@ int main() {
     }
   }
   cout << static_cast<int32_t>(total) << '\n';
-  return 0;
+  return finish();
 }

@@ -5,17 +5,60 @@
 // bottom word and each row distance k, the placements of the left word and of the right word
 // are counted independently and multiplied. The four role orders of each horizontal pair come
 // from two tables of exchange flags.
-// Conventions: four words from a file stream on "crosswords.in" (missing words stay empty, so
-// no input file gives 0); word lengths are unsigned 32-bit in the loop bounds, except the signed
-// column-distance test; counts are 32-bit, kept modulo 2^32 and written as a signed 32-bit
-// number with no newline to a file stream on "crosswords.out".
-// Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons per assignment.
+// Conventions: four words from a file stream on "crosswords.in" (missing words stay empty); word
+// lengths are unsigned 32-bit in the loop bounds, except the signed column-distance test; counts
+// are 32-bit, kept modulo 2^32 and written as a signed 32-bit number with no newline to a file
+// stream on "crosswords.out". Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons
+// per assignment.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 using namespace std;
+
+// A refusal: one line "crosswords_d: FILE: what is wrong" on standard error, an
+// empty "crosswords.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "crosswords_d: %s: %s\n", file, what);
+  if (FILE* out = fopen("crosswords.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Opens the data files as the two file streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files(ifstream& fin, ofstream& fout) {
+  struct stat info;
+  int input_error = 0;
+  fin.open("crosswords.in");
+  if (!fin.is_open())
+    input_error = errno;
+  else if (stat("crosswords.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  fout.open("crosswords.out");
+  if (!fout.is_open()) refuse("crosswords.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("crosswords.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "crosswords.out".
+int finish(ofstream& fout) {
+  errno = 0;
+  fout.close();
+  if (!fout.fail()) return 0;
+  refuse("crosswords.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 // Number of frames with these words as top, bottom, left and right word, modulo 2^32.
 int32_t count_frames(const string& top_word, const string& bottom_word, const string& left_word,
@@ -56,8 +99,9 @@ int32_t count_frames(const string& top_word, const string& bottom_word, const st
 }
 
 int main() {
-  ifstream fin("crosswords.in");
-  ofstream fout("crosswords.out");
+  ifstream fin;
+  ofstream fout;
+  open_files(fin, fout);
   string words[4];
   fin >> words[0] >> words[1] >> words[2] >> words[3];
   // Per step: exchange top and bottom, exchange left and right, then count.
@@ -87,5 +131,5 @@ int main() {
     }
   }
   fout << static_cast<int32_t>(total);
-  return 0;
+  return finish(fout);
 }

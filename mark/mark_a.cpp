@@ -4,16 +4,61 @@
 // Method: integer arithmetic on distances from Z: the mean distance rounded with a
 // half going up, (sum + n / 2) / n in 32-bit signed division, capped at the least
 // distance plus one. Output: the letter and a newline. Cost: O(length).
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 using namespace std;
 
+// A refusal: one line "mark_a: FILE: what is wrong" on standard error, an
+// empty "mark.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "mark_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("mark.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("mark.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("mark.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("mark.out", "w", stdout) == nullptr) refuse("mark.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("mark.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "mark.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("mark.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("mark.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 int main() {
-  freopen("mark.in", "r", stdin);
-  freopen("mark.out", "w", stdout);
+  open_files();
   string word;
   cin >> word;
   int n = (int)word.size();
@@ -27,5 +72,5 @@ int main() {
   int q = (sum + n / 2) / n;
   int m = min(dmin + 1, q);
   printf("%c\n", 90 - m);
-  return 0;
+  return finish();
 }

@@ -12,12 +12,58 @@
 // Conventions: equal values never step; n = 0 prints 1; the answer is printed
 // through cout with "\n"; capacity 2n <= 400179 positions (n <= 200089). Cost:
 // O(n log^2 n) time; no recursion.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <set>
 #include <utility>
 #include <vector>
+
+// A refusal: one line "orvane_a: FILE: what is wrong" on standard error, an
+// empty "orvane.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "orvane_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("orvane.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("orvane.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("orvane.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("orvane.out", "w", stdout) == nullptr) refuse("orvane.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("orvane.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "orvane.out".
+int finish() {
+  std::cout.flush();
+  if (!std::cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("orvane.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("orvane.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 // The window positions of one tree; element e stands for depth e + shift below
 // the group's root.
@@ -35,8 +81,7 @@ int union_parent[400179];           // union-find parent, -1 for a group root
 int dist[400179];                   // forest edges from a position to its union_parent
 
 int main() {
-  freopen("orvane.in", "r", stdin);
-  freopen("orvane.out", "w", stdout);
+  open_files();
   memset(union_parent, 0xFF, sizeof(union_parent));
   scanf("%d", &n);
   for (int i = 0; i < n; i++) scanf("%d", &values[i]);
@@ -51,7 +96,7 @@ int main() {
   }
   if (n <= 0) {
     std::cout << 1 << "\n";
-    return 0;
+    return finish();
   }
 
   int best = 0;
@@ -98,5 +143,5 @@ int main() {
     if (deepest > best) best = deepest;
   }
   std::cout << best + 1 << "\n";
-  return 0;
+  return finish();
 }

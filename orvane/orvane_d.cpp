@@ -12,12 +12,57 @@
 // walk recurses as deep as the longest chain, up to n levels, so the work runs on a
 // thread with a 256 MiB stack.
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <vector>
+
+// A refusal: one line "orvane_d: FILE: what is wrong" on standard error, an
+// empty "orvane.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "orvane_d: %s: %s\n", file, what);
+  if (FILE* out = fopen("orvane.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("orvane.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("orvane.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("orvane.out", "w", stdout) == nullptr) refuse("orvane.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("orvane.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "orvane.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("orvane.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("orvane.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 int n;                              // values on the circle
 int walked[524288];                 // 1 for every position already walked
@@ -61,8 +106,7 @@ int solve_forest(std::vector<int> a) {
 
 // The program's steps: read, solve, print.
 static void run() {
-  freopen("orvane.in", "r", stdin);
-  freopen("orvane.out", "w", stdout);
+  open_files();
   int count = 0;
   scanf("%d", &count);
   std::vector<int> a(count, 0);
@@ -87,5 +131,5 @@ int main() {
   else
     run();
   pthread_attr_destroy(&attr);
-  return 0;
+  return finish();
 }

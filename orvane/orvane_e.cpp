@@ -9,11 +9,57 @@
 //
 // Conventions: equal values never step; n = 0 prints 0 without reading the clock;
 // the answer is printed with "%d\n". Cost: O(n) per rotation, O(n^2) in all.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <vector>
+
+// A refusal: one line "orvane_e: FILE: what is wrong" on standard error, an
+// empty "orvane.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "orvane_e: %s: %s\n", file, what);
+  if (FILE* out = fopen("orvane.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("orvane.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("orvane.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("orvane.out", "w", stdout) == nullptr) refuse("orvane.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("orvane.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "orvane.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("orvane.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("orvane.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 // Processor time used so far, in whole milliseconds (the clock's 1000 ticks a second).
 static long long clock_ms() { return static_cast<long long>(clock()) / (CLOCKS_PER_SEC / 1000); }
@@ -45,12 +91,11 @@ int solve_rotations_timed(std::vector<int> a) {
 }
 
 int main() {
-  freopen("orvane.in", "r", stdin);
-  freopen("orvane.out", "w", stdout);
+  open_files();
   int n = 0;
   scanf("%d", &n);
   std::vector<int> a(n, 0);
   for (int i = 0; i < n; i++) scanf("%d", &a[i]);
   printf("%d\n", solve_rotations_timed(a));
-  return 0;
+  return finish();
 }

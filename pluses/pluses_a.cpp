@@ -7,14 +7,59 @@
 // Conventions: a cell is set when its character is not '0'; the grid is packed
 // into bits and the runs are 16-bit, so rows hold at most 5009 characters and
 // the grid at most 32767 rows. Cost: O(n*m) time, about 8.1 bytes per cell.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace std;
 
+// A refusal: one line "pluses_a: FILE: what is wrong" on standard error, an
+// empty "pluses.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "pluses_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("pluses.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("pluses.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("pluses.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("pluses.out", "w", stdout) == nullptr) refuse("pluses.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("pluses.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "pluses.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("pluses.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("pluses.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 int main() {
-  freopen("pluses.in", "r", stdin);
-  freopen("pluses.out", "w", stdout);
+  open_files();
 
   int n = 0, m = 0;
   scanf("%d%d", &n, &m);
@@ -84,5 +129,5 @@ int main() {
       printf("%d\n%d %d\n", best_size, best_row + 1, best_col + 1);
     }
   }
-  return 0;
+  return finish();
 }

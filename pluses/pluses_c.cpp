@@ -8,10 +8,58 @@
 // Conventions: a cell is set when its character is not '0'; only the first m
 // characters of a word are used; n and m are at most 5005.
 // Cost: O(n*m) time; about 225 MB of static tables whatever the grid's size.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 using namespace std;
+
+// A refusal: one line "pluses_c: FILE: what is wrong" on standard error, an
+// empty "pluses.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "pluses_c: %s: %s\n", file, what);
+  if (FILE* out = fopen("pluses.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("pluses.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("pluses.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("pluses.out", "w", stdout) == nullptr) refuse("pluses.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("pluses.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "pluses.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("pluses.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("pluses.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 const int kSide = 5005;
 
@@ -22,8 +70,7 @@ short left_run[kSide][kSide];
 short right_run[kSide][kSide];
 
 int main() {
-  freopen("pluses.in", "r", stdin);
-  freopen("pluses.out", "w", stdout);
+  open_files();
   ios::sync_with_stdio(false);
 
   int n = 0, m = 0;
@@ -75,5 +122,5 @@ int main() {
   } else {
     cout << 4 * best_arm + 1 << endl << best_row << " " << best_col << endl;
   }
-  return 0;
+  return finish();
 }

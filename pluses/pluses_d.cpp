@@ -8,20 +8,65 @@
 // set, so other characters and the missing end of a short line are not. One
 // line is one row: at most 5008 characters are kept, the rest of a longer line
 // is dropped. At most 5009 rows. Cost: O(n*m*min(n, m)) time, 25 MB static grid.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// A refusal: one line "pluses_d: FILE: what is wrong" on standard error, an
+// empty "pluses.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "pluses_d: %s: %s\n", file, what);
+  if (FILE* out = fopen("pluses.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("pluses.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("pluses.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("pluses.out", "w", stdout) == nullptr) refuse("pluses.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("pluses.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "pluses.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("pluses.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("pluses.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 int n, m;
 char grid[5010][5010];
 int best_size, best_row, best_col;
 
 int main() {
-  freopen("pluses.in", "r", stdin);
-  freopen("pluses.out", "w", stdout);
+  open_files();
 
   scanf("%d%d\n", &n, &m);
   if (n <= 0) {
     printf("%d\n", -1);
-    return 0;
+    return finish();
   }
   // One line per row: its first 5008 characters are kept, then the terminating
   // zero; the rest of a longer line is skipped up to its line end.
@@ -69,5 +114,5 @@ int main() {
 
   printf("%d\n", best_size);
   if (best_size != -1) printf("%d %d\n", best_row, best_col);
-  return 0;
+  return finish();
 }

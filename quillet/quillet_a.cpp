@@ -7,12 +7,59 @@
 // Conventions: pattern up to 17 characters (16 when made only of '?'), m up to 2^30;
 // values in 64-bit, remainders and their sums in signed 32-bit; answer ends with "\n".
 // Cost: O(10^(k/2) * k * log) time, 10^floor(k/2) table entries of 4 bytes.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+
+// A refusal: one line "quillet_a: FILE: what is wrong" on standard error, an
+// empty "quillet.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "quillet_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("quillet.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("quillet.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("quillet.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("quillet.out", "w", stdout) == nullptr) refuse("quillet.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("quillet.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "quillet.out".
+int finish() {
+  std::cout.flush();
+  if (!std::cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("quillet.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("quillet.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 long long powers_of_ten[17];            // 10^0 .. 10^16
 long long known_value = 0;              // sum of the known digits times their place values
@@ -32,8 +79,7 @@ static long long group_value(int32_t counter, size_t first, size_t count) {
 }
 
 int main() {
-  freopen("quillet.in", "r", stdin);
-  freopen("quillet.out", "w", stdout);
+  open_files();
   std::ios_base::sync_with_stdio(false);
   powers_of_ten[0] = 1;
   for (int e = 1; e < 17; e++) powers_of_ten[e] = powers_of_ten[e - 1] * 10;
@@ -41,7 +87,7 @@ int main() {
 
   if (pattern == "?") {
     std::cout << "0\n";
-    return 0;
+    return finish();
   }
   const int len = (int)pattern.size();
   for (int i = 0; i < len; i++) {
@@ -58,7 +104,7 @@ int main() {
       std::cout << "0\n";
     else
       std::cout << powers_of_ten[len - 1] % (long long)modulus << "\n";
-    return 0;
+    return finish();
   }
 
   const int h = k / 2;
@@ -89,5 +135,5 @@ int main() {
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << "\n";
-  return 0;
+  return finish();
 }

@@ -8,12 +8,59 @@
 // Conventions: pattern up to 18 characters (a half's value is signed 32-bit), m up to
 // 2^30, remainders and their sums in signed 32-bit; answer ends with std::endl.
 // Cost: O(F log F) time for F fillings of the larger half, one 4-byte entry per filling.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
+
+// A refusal: one line "quillet_b: FILE: what is wrong" on standard error, an
+// empty "quillet.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "quillet_b: %s: %s\n", file, what);
+  if (FILE* out = fopen("quillet.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("quillet.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("quillet.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("quillet.out", "w", stdout) == nullptr) refuse("quillet.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("quillet.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "quillet.out".
+int finish() {
+  std::cout.flush();
+  if (!std::cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("quillet.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("quillet.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 int32_t modulus;           // m
 std::string current_part;  // copy of the half being enumerated
@@ -84,8 +131,7 @@ int32_t count_unknown(const std::string& s) {
 }
 
 int main() {
-  freopen("quillet.in", "r", stdin);
-  freopen("quillet.out", "w", stdout);
+  open_files();
   std::string pattern;
   std::vector<int32_t> left_residues, right_residues;
   std::cin >> pattern >> modulus;
@@ -108,5 +154,5 @@ int main() {
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << std::endl;
-  return 0;
+  return finish();
 }

@@ -5,17 +5,62 @@
 // Conventions: pattern up to 18 characters, values and m in signed 64-bit; the generator
 // is seeded with 580 before main; the answer has no final newline.
 // Cost: one trial is O(len) with one rand() per '?'; the run takes 1.9 s regardless.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <string>
 
+// A refusal: one line "quillet_d: FILE: what is wrong" on standard error, an
+// empty "quillet.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "quillet_d: %s: %s\n", file, what);
+  if (FILE* out = fopen("quillet.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("quillet.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("quillet.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("quillet.out", "w", stdout) == nullptr) refuse("quillet.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("quillet.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "quillet.out".
+int finish() {
+  std::cout.flush();
+  if (!std::cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("quillet.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("quillet.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 // Attaches the standard streams to the data files and seeds the generator before main.
 struct FileRedirect {
   FileRedirect() {
-    freopen("quillet.in", "r", stdin);
-    freopen("quillet.out", "w", stdout);
+    open_files();
     srand(580);
   }
   ~FileRedirect() {}
@@ -54,5 +99,5 @@ int main() {
     if (r < least_remainder) least_remainder = r;
   }
   std::cout << least_remainder;
-  return 0;
+  return finish();
 }

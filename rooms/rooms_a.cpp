@@ -5,18 +5,63 @@
 // one and follows the links until a room repeats or all n are visited.
 // Capacity: 1000005 rooms. Output: the two numbers, no final newline.
 // Cost: O(n) time, 4 bytes per room plus two flag tables of 1000005 bytes.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
 using namespace std;
 
+// A refusal: one line "rooms_a: FILE: what is wrong" on standard error, an
+// empty "rooms.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "rooms_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("rooms.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("rooms.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("rooms.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("rooms.out", "w", stdout) == nullptr) refuse("rooms.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("rooms.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "rooms.out".
+int finish() {
+  cout.flush();
+  if (!cout.fail() && fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("rooms.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("rooms.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
+
 // Attaches the standard streams to the data files before any other global is built.
 struct FileRedirect {
   FileRedirect() {
-    freopen("rooms.in", "r", stdin);
-    freopen("rooms.out", "w", stdout);
+    open_files();
     srand(580);
   }
   ~FileRedirect() {}
@@ -39,14 +84,14 @@ int main() {
   }
   if (n <= 0) {
     cout << "-1 -1";
-    return 0;
+    return finish();
   }
   int start_room = -1;
   for (int i = 0; i < n; i++)
     if (!has_incoming[i]) start_room = i;  // the last one found
   if (start_room < 0) {
     cout << "-1 -1";
-    return 0;
+    return finish();
   }
   int room = start_room;
   int steps = 0;
@@ -55,10 +100,10 @@ int main() {
     steps++;
     if (steps == n) {
       cout << room + 1 << " " << start_room + 1;
-      return 0;
+      return finish();
     }
     room = next_room[room];
   }
   cout << "-1 -1";  // came back to a room already visited
-  return 0;
+  return finish();
 }

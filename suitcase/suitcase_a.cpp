@@ -5,11 +5,58 @@
 // total length rounded down to even, n + 1 in 32 bits and the product in 64 bits.
 // Limits: 0 <= n <= 2147483646. Output: one integer and a newline.
 // Cost: 5^n leaves for n <= 6, O(1) beyond.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace std;
+
+// A refusal: one line "suitcase_a: FILE: what is wrong" on standard error, an
+// empty "suitcase.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "suitcase_a: %s: %s\n", file, what);
+  if (FILE* out = fopen("suitcase.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("suitcase.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("suitcase.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("suitcase.out", "w", stdout) == nullptr)
+    refuse("suitcase.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("suitcase.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "suitcase.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("suitcase.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("suitcase.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 vector<int> sides(4);  // current lengths of the four sides
 int best;              // least left-over length over the rectangles found
@@ -36,8 +83,7 @@ void search_sides(int depth, int n) {
 }
 
 int main() {
-  freopen("suitcase.in", "r", stdin);
-  freopen("suitcase.out", "w", stdout);
+  open_files();
   int n;
   scanf("%d", &n);
   for (int side = 0; side < 4; side++) sides[side] = 0;
@@ -50,5 +96,5 @@ int main() {
     if ((n & 3) == 1 || (n & 3) == 2) total -= 1;  // odd total: drop one unit
     printf("%lld\n", total);
   }
-  return 0;
+  return finish();
 }

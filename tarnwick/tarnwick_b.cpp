@@ -9,9 +9,55 @@
 // Conventions: 0 <= n <= 200179; "YES", then each entity's parent (1-based input
 // number, 0 for the root) followed by a blank, then a newline; or "NO" and a newline.
 // Cost: O(n log n) for the sort, O(n) for the pass; fixed global tables.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+// A refusal: one line "tarnwick_b: FILE: what is wrong" on standard error, an
+// empty "tarnwick.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "tarnwick_b: %s: %s\n", file, what);
+  if (FILE* out = fopen("tarnwick.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("tarnwick.in", "r", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("tarnwick.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("tarnwick.out", "w", stdout) == nullptr)
+    refuse("tarnwick.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("tarnwick.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "tarnwick.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("tarnwick.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("tarnwick.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 struct Node {
   int rank;
@@ -26,8 +72,7 @@ int n;
 bool rank_less(const Node& x, const Node& y) { return x.rank < y.rank; }
 
 int main() {
-  freopen("tarnwick.in", "r", stdin);
-  freopen("tarnwick.out", "w", stdout);
+  open_files();
   scanf("%d", &n);
   for (int i = 0; i < n; i++) {
     scanf("%d%d", &nodes[i].rank, &nodes[i].capacity);
@@ -54,5 +99,5 @@ int main() {
   } else {
     puts("NO");
   }
-  return 0;
+  return finish();
 }

@@ -10,10 +10,57 @@
 // newline, then each entity's parent (1-based input number, 0 for the root)
 // followed by a blank and no final newline; or "NO" with no newline.
 // Cost: O(n log n) for the sort, O(n) for the pass; O(n) memory besides the table.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <vector>
+
+// A refusal: one line "tarnwick_c: FILE: what is wrong" on standard error, an
+// empty "tarnwick.out" (no partial answer stays) and exit status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void refuse(const char* file, const char* format, ...) {
+  char what[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  fprintf(stderr, "tarnwick_c: %s: %s\n", file, what);
+  if (FILE* out = fopen("tarnwick.out", "w")) fclose(out);
+  _Exit(1);
+}
+
+// Attaches the data files to the standard streams; an input that cannot be
+// read (missing, unreadable, a directory) is refused with the system's reason.
+void open_files() {
+  struct stat info;
+  int input_error = 0;
+  if (freopen("tarnwick.in", "rt", stdin) == nullptr)
+    input_error = errno;
+  else if (stat("tarnwick.in", &info) == 0 && S_ISDIR(info.st_mode))
+    input_error = EISDIR;
+  if (freopen("tarnwick.out", "wt", stdout) == nullptr)
+    refuse("tarnwick.out", "%s", strerror(errno));
+  if (input_error != 0) refuse("tarnwick.in", "%s", strerror(input_error));
+}
+
+// Ends a run that answered; refused unless the whole answer reached "tarnwick.out".
+int finish() {
+  if (fflush(stdout) == 0 && ferror(stdout) == 0) {
+    if (fclose(stdout) == 0) return 0;
+    refuse("tarnwick.out", "%s", strerror(errno));
+  }
+  // The first failure's reason may be gone by now: one more write brings it back.
+  clearerr(stdout);
+  errno = 0;
+  fputc('\n', stdout);
+  fflush(stdout);
+  refuse("tarnwick.out", "%s", strerror(errno != 0 ? errno : EIO));
+}
 
 struct Node {
   int rank;
@@ -28,8 +75,7 @@ bool rank_capacity_less(const Node& x, const Node& y) {
 }
 
 int main() {
-  freopen("tarnwick.in", "rt", stdin);
-  freopen("tarnwick.out", "wt", stdout);
+  open_files();
   int n;
   scanf("%d", &n);
   std::vector<Node> nodes(n);
@@ -65,5 +111,5 @@ int main() {
   } else {
     printf("NO");
   }
-  return 0;
+  return finish();
 }

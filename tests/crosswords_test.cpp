@@ -130,13 +130,6 @@ TEST(CrosswordsInput, OutputFileIsReplaced) {
   }
 }
 
-TEST(CrosswordsInput, NoInputFileWritesZero) {
-  const RunResult r = run_without_input("crosswords_d");
-  EXPECT_EQ(r.exit_code, 0) << describe(r);
-  EXPECT_TRUE(r.has_output) << describe(r);
-  EXPECT_EQ(r.output, "0") << describe(r);
-}
-
 // All four programs against the brute force on short random words over small alphabets:
 // repeated letters, case differences, other bytes, fewer or more than four words.
 TEST(CrosswordsRandom, AgreeWithBruteForce) {

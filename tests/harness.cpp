@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -34,9 +35,21 @@ void write_file(const std::string& path, const std::string& data) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void remove_tree(const std::string& dir) {
-  std::string cmd = "rm -rf '" + dir + "'";
-  if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", dir.c_str());
+// Splits standard error into lines; a last line without its newline counts too.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string::size_type from = 0;
+  while (from < text.size()) {
+    std::string::size_type end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
+std::string shown(const std::string& input) {
+  return input.size() > 400 ? input.substr(0, 400) + "..." : input;
 }
 
 }  // namespace
@@ -47,14 +60,32 @@ std::string program_path(const std::string& program) {
 
 std::string task_of(const std::string& program) { return program.substr(0, program.rfind('_')); }
 
+std::vector<std::string> all_programs() {
+  std::vector<std::string> programs;
+  std::istringstream list(ALL_PROGRAMS);
+  std::string name;
+  while (std::getline(list, name, ','))
+    if (!name.empty()) programs.push_back(name);
+  return programs;
+}
+
+std::string example_input(const std::string& task) {
+  bool exists = false;
+  std::string text = read_file(std::string(EXAMPLES_DIR) + "/" + task + ".in", &exists);
+  if (!exists) throw std::runtime_error("no example for " + task);
+  return text;
+}
+
 RunResult run_program(const std::string& program,
-                      const std::vector<std::pair<std::string, std::string>>& files) {
+                      const std::vector<std::pair<std::string, std::string>>& files,
+                      const Setup& setup) {
   char tmpl[] = "/tmp/run_XXXXXX";
   if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
   const std::string root = tmpl;
   const std::string work = root + "/work";
   mkdir(work.c_str(), 0755);
   for (const auto& f : files) write_file(work + "/" + f.first, f.second);
+  if (setup) setup(work);
   const std::string out_path = root + "/stdout";
   const std::string err_path = root + "/stderr";
   const std::string exe = program_path(program);
@@ -85,10 +116,17 @@ RunResult run_program(const std::string& program,
   } else if (WIFSIGNALED(status)) {
     r.signal = WTERMSIG(status);
   }
-  r.output = read_file(work + "/" + task_of(program) + ".out", &r.has_output);
+  // Only a regular file is read: TASK.out may be a link to a device.
+  const std::string output_path = work + "/" + task_of(program) + ".out";
+  struct stat info;
+  if (lstat(output_path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    r.output = read_file(output_path, &r.has_output);
   r.out = read_file(out_path, nullptr);
   r.err = read_file(err_path, nullptr);
-  remove_tree(root);
+  std::error_code ignored;
+  std::filesystem::permissions(work, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(root, ignored);
   return r;
 }
 
@@ -101,20 +139,141 @@ RunResult run_without_input(const std::string& program) { return run_program(pro
 std::string describe(const RunResult& r) {
   std::ostringstream ss;
   ss << "exit " << r.exit_code << ", signal " << r.signal << ", output "
-     << (r.has_output ? "\"" + r.output + "\"" : std::string("missing")) << ", stderr \"" << r.err
-     << "\", stdout \"" << r.out << "\"";
+     << (r.has_output ? "\"" + shown(r.output) + "\"" : std::string("missing")) << ", stderr \""
+     << shown(r.err) << "\", stdout \"" << shown(r.out) << "\"";
   return ss.str();
 }
 
 void expect_output(const std::string& program, const std::string& input,
                    const std::string& expected, const std::string& context) {
-  // Long inputs are cut in messages; the case still names itself.
-  const std::string shown = input.size() > 400 ? input.substr(0, 400) + "..." : input;
   RunResult r = run_task(program, input);
-  const std::string where = program + (context.empty() ? "" : " / " + context) + " on\n" + shown;
+  const std::string where =
+      program + (context.empty() ? "" : " / " + context) + " on\n" + shown(input);
   EXPECT_EQ(r.exit_code, 0) << where << "\n" << describe(r);
   EXPECT_TRUE(r.has_output) << where;
   EXPECT_EQ(r.err, "") << where;
   EXPECT_EQ(r.out, "") << where;
   EXPECT_EQ(r.output, expected) << where;
+}
+
+void check_refusal(const RunResult& r, const std::string& program, const std::string& file,
+                   const std::string& fragment, const std::string& where, bool output_checked) {
+  const std::string context = where + "\n" + describe(r);
+  EXPECT_EQ(r.exit_code, 1) << context;
+  EXPECT_EQ(r.out, "") << context;
+  if (output_checked) {
+    EXPECT_TRUE(r.has_output) << context;
+    EXPECT_EQ(r.output, "") << context;
+  }
+  const std::vector<std::string> lines = lines_of(r.err);
+  ASSERT_EQ(lines.size(), 1u) << context;
+  EXPECT_EQ(r.err.back(), '\n') << context;
+  const std::string head = program + ": " + file + ": ";
+  EXPECT_EQ(lines[0].compare(0, head.size(), head), 0) << "expected \"" << head << "\"\n"
+                                                       << context;
+  EXPECT_NE(lines[0].find(fragment, head.size()), std::string::npos)
+      << "expected \"" << fragment << "\"\n"
+      << context;
+}
+
+void expect_refusal(const std::string& program, const std::string& input,
+                    const std::string& fragment, const std::string& context,
+                    const std::string& file) {
+  const RunResult r = run_task(program, input);
+  const std::string where =
+      program + (context.empty() ? "" : " / " + context) + " on\n" + shown(input);
+  check_refusal(r, program, file.empty() ? task_of(program) + ".in" : file, fragment, where);
+}
+
+RunResult expect_answer_or_refusal(const std::string& program, const std::string& input,
+                                   const std::string& context, bool traces) {
+  const RunResult r = run_task(program, input);
+  const std::string where = program + (context.empty() ? "" : " / " + context) + " on\n" +
+                            shown(input) + "\n" + describe(r);
+  EXPECT_EQ(r.signal, 0) << where;
+  EXPECT_EQ(r.out, "") << where;
+  EXPECT_TRUE(r.has_output) << where;
+  if (r.exit_code == 0) {
+    if (!traces) {
+      EXPECT_EQ(r.err, "") << where;
+    }
+  } else {
+    EXPECT_EQ(r.exit_code, 1) << where;
+    EXPECT_EQ(r.output, "") << where;
+    std::vector<std::string> lines = lines_of(r.err);
+    EXPECT_TRUE(traces ? !lines.empty() : lines.size() == 1) << where;
+    const std::string head = program + ": " + task_of(program) + ".in: ";
+    EXPECT_TRUE(!lines.empty() && lines.back().compare(0, head.size(), head) == 0 &&
+                lines.back().size() > head.size())
+        << where;
+  }
+  return r;
+}
+
+std::string mutate(const std::string& input, std::mt19937& rng) {
+  auto pick = [&rng](size_t n) { return static_cast<size_t>(rng() % (n == 0 ? 1 : n)); };
+  // Spans of the number tokens: a digit run with its sign.
+  std::vector<std::pair<size_t, size_t>> numbers;
+  for (size_t i = 0; i < input.size();) {
+    size_t from = i;
+    if (input[i] == '-' && i + 1 < input.size() && isdigit((unsigned char)input[i + 1])) i++;
+    if (isdigit((unsigned char)input[i])) {
+      while (i < input.size() && isdigit((unsigned char)input[i])) i++;
+      numbers.push_back({from, i - from});
+    } else {
+      i = from + 1;
+    }
+  }
+  static const char* const extremes[] = {"0",
+                                         "-1",
+                                         "1",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "2147483648",
+                                         "4294967295",
+                                         "4294967296",
+                                         "9223372036854775807",
+                                         "-9223372036854775808",
+                                         "18446744073709551616",
+                                         "65535",
+                                         "65536",
+                                         "32767",
+                                         "32768",
+                                         "-32769",
+                                         "99999999999999999999999999"};
+  std::string s = input;
+  switch (rng() % 7) {
+    case 0:  // cut short
+      return s.substr(0, pick(s.size()));
+    case 1: {  // one byte replaced by garbage, a high byte or NUL
+      if (s.empty()) return "\x80";
+      static const char garbage[] = {'x',  '#',  '-',    '.',    '?',   ' ',
+                                     '\n', '\0', '\x80', '\xff', '\xe9'};
+      s[pick(s.size())] = garbage[pick(sizeof garbage)];
+      return s;
+    }
+    case 2:  // a number pushed to an extreme of its width
+    case 3: {
+      if (numbers.empty()) return s + " 2147483648";
+      const auto& span = numbers[pick(numbers.size())];
+      return s.substr(0, span.first) + extremes[pick(sizeof extremes / sizeof *extremes)] +
+             s.substr(span.first + span.second);
+    }
+    case 4: {  // a number made of a long run of digits
+      if (numbers.empty()) return s + std::string(400, '7');
+      const auto& span = numbers[pick(numbers.size())];
+      return s.substr(0, span.first) + std::string(1 + pick(3000), '9') +
+             s.substr(span.first + span.second);
+    }
+    case 5: {  // a token made long: one of its characters repeated
+      if (s.empty()) return std::string(5000, 'A');
+      size_t at = pick(s.size());
+      return s.substr(0, at) + std::string(1 + pick(6000), s[at]) + s.substr(at);
+    }
+    default: {  // random bytes inserted
+      std::string junk;
+      for (size_t k = 1 + pick(8); k > 0; k--) junk.push_back(static_cast<char>(rng()));
+      return s.insert(pick(s.size() + 1), junk);
+    }
+  }
 }
