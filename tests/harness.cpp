@@ -58,6 +58,10 @@ std::string program_path(const std::string& program) {
   return std::string(BIN_DIR) + "/" + program;
 }
 
+std::string source_dir() { return SOURCE_DIR; }
+
+std::string build_dir() { return BUILD_DIR; }
+
 std::string task_of(const std::string& program) { return program.substr(0, program.rfind('_')); }
 
 std::vector<std::string> all_programs() {
@@ -71,7 +75,7 @@ std::vector<std::string> all_programs() {
 
 std::string example_input(const std::string& task) {
   bool exists = false;
-  std::string text = read_file(std::string(EXAMPLES_DIR) + "/" + task + ".in", &exists);
+  std::string text = read_file(std::string(SOURCE_DIR) + "/examples/" + task + ".in", &exists);
   if (!exists) throw std::runtime_error("no example for " + task);
   return text;
 }

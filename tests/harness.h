@@ -19,6 +19,10 @@ struct RunResult {
 // Full path of a program in the build's bin directory.
 std::string program_path(const std::string& program);
 
+// The source tree and the build directory of this build.
+std::string source_dir();
+std::string build_dir();
+
 // The task word of a program: "array" for "array_a".
 std::string task_of(const std::string& program);
 
