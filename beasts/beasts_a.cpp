@@ -2,10 +2,13 @@
 // closed intervals [L, R] and prints the sum of the counts.
 // Method: closed formula per interval on offsets from A, the first offset rounded up
 // and the last rounded down to a multiple of B. All values 64-bit signed (n 32-bit).
-// Needs B >= 1. Output: the total and a line end. Cost: O(1) per interval.
+// Differences and sums wrap modulo 2^64. Refused: a number missing or past its width,
+// B = 0 once an interval divides by it, and an offset of -2^63 divided by B = -1.
+// Output: the total and a line end. Cost: O(1) per interval.
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,31 +58,71 @@ int finish() {
   refuse("beasts.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// Reads the next integer of "beasts.in" into VALUE; NAME (with its interval, from 1,
+// when INTERVAL > 0) is the quantity in the input's words. A value that is missing or
+// is no integer of its width is refused: the stream would leave it and all later
+// values unset.
+template <typename T>
+void read_number(T& value, const char* name, int interval = 0) {
+  value = 0;
+  if (cin >> value) return;
+  char what[64];
+  if (interval > 0)
+    snprintf(what, sizeof what, "%s of interval %d", name, interval);
+  else
+    snprintf(what, sizeof what, "%s", name);
+  if (value == 0 && cin.eof()) refuse("beasts.in", "the file ends before %s", what);
+  refuse("beasts.in", "%s is not a %d-bit integer", what, static_cast<int>(8 * sizeof(T)));
+}
+
+// Differences and sums wrap modulo 2^64, as 64-bit arithmetic does on the 32-bit x86
+// target.
+long long wrap_minus(long long a, long long b) {
+  return static_cast<long long>(static_cast<unsigned long long>(a) -
+                                static_cast<unsigned long long>(b));
+}
+long long wrap_plus(long long a, long long b) {
+  return static_cast<long long>(static_cast<unsigned long long>(a) +
+                                static_cast<unsigned long long>(b));
+}
+
+// The one division that cannot wrap: the least 64-bit value by -1, whose quotient
+// lies past the range (a wrapped offset with B = -1).
+void check_division(long long dividend, long long step, int interval) {
+  if (dividend == LLONG_MIN && step == -1)
+    refuse("beasts.in", "interval %d: the offset %lld divided by B = -1 leaves the 64-bit range",
+           interval, dividend);
+}
+
 int main() {
   open_files();
   long long start, step;
   int n;
-  cin >> start >> step >> n;
+  read_number(start, "A");
+  read_number(step, "B");
+  read_number(n, "n");
   long long total = 0;
   for (int i = 0; i < n; i++) {
     long long low, high;
-    cin >> low >> high;
+    read_number(low, "L", i + 1);
+    read_number(high, "R", i + 1);
     if (high < start) continue;  // wholly below the first term
+    if (step == 0) refuse("beasts.in", "B = 0 is not a step: interval %d divides by it", i + 1);
     long long first_offset = 0;
     if (low >= start) {
-      first_offset = low - start;
+      first_offset = wrap_minus(low, start);
+      check_division(first_offset, step, i + 1);
       // wraps modulo 2^64 when rounding up passes the 64-bit range (no term there)
       if (first_offset % step != 0)
-        first_offset =
-            static_cast<long long>(static_cast<unsigned long long>(first_offset) +
-                                   static_cast<unsigned long long>(step - first_offset % step));
+        first_offset = wrap_plus(first_offset, wrap_minus(step, first_offset % step));
     }
-    long long last_offset = high - start;
+    long long last_offset = wrap_minus(high, start);
+    check_division(last_offset, step, i + 1);
     if (last_offset % step != 0) last_offset -= last_offset % step;
     if (last_offset >= first_offset) {
-      const long long span = static_cast<long long>(static_cast<unsigned long long>(last_offset) -
-                                                    static_cast<unsigned long long>(first_offset));
-      total += span / step + 1;
+      const long long span = wrap_minus(last_offset, first_offset);
+      check_division(span, step, i + 1);
+      total = wrap_plus(total, wrap_plus(span / step, 1));
     }
   }
   cout << total << endl;

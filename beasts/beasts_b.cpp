@@ -2,11 +2,15 @@
 // closed intervals [L, R] and prints the sum of the counts.
 // Method: rounds the first offset from A up to a multiple of B, then steps through the
 // terms one at a time up to R - A. A, B and n are 32-bit; L, R, offsets, counts and the
-// total 64-bit. Needs B >= 1. Output: the total and a line end.
+// total 64-bit, differences and sums wrapping modulo 2^64. Refused: a number missing or
+// past its width, B = 0 once an interval divides by it, and a stepping that would
+// never pass R - A (B below 1) or would pass the 64-bit range. Output: the total and a
+// line end.
 // Cost: one step per counted term.
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -56,30 +60,84 @@ int finish() {
   refuse("beasts.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// Reads the next integer of "beasts.in" into VALUE; NAME (with its interval, from 1,
+// when INTERVAL > 0) is the quantity in the input's words. A value that is missing or
+// is no integer of its width is refused: the stream would leave it and all later
+// values unset.
+template <typename T>
+void read_number(T& value, const char* name, int interval = 0) {
+  value = 0;
+  if (cin >> value) return;
+  char what[64];
+  if (interval > 0)
+    snprintf(what, sizeof what, "%s of interval %d", name, interval);
+  else
+    snprintf(what, sizeof what, "%s", name);
+  if (value == 0 && cin.eof()) refuse("beasts.in", "the file ends before %s", what);
+  refuse("beasts.in", "%s is not a %d-bit integer", what, static_cast<int>(8 * sizeof(T)));
+}
+
+// Differences and sums wrap modulo 2^64, as 64-bit arithmetic does on the 32-bit x86
+// target.
+long long wrap_minus(long long a, long long b) {
+  return static_cast<long long>(static_cast<unsigned long long>(a) -
+                                static_cast<unsigned long long>(b));
+}
+long long wrap_plus(long long a, long long b) {
+  return static_cast<long long>(static_cast<unsigned long long>(a) +
+                                static_cast<unsigned long long>(b));
+}
+
 int main() {
   open_files();
   int start, step, n;
-  cin >> start >> step >> n;
+  read_number(start, "A");
+  read_number(step, "B");
+  read_number(n, "n");
   long long total = 0;
   for (int i = 0; i < n; i++) {
     long long low, high;
-    cin >> low >> high;
-    long long first_offset = low - (long long)start;
-    long long last_offset = high - (long long)start;
+    read_number(low, "L", i + 1);
+    read_number(high, "R", i + 1);
+    long long first_offset = wrap_minus(low, start);
+    long long last_offset = wrap_minus(high, start);
+    const long long from = first_offset;
+    bool rounded_past_top = false;  // rounding up wrapped past the 64-bit range
     if (first_offset <= 0) {
       first_offset = 0;
-    } else if (first_offset % (long long)step != 0) {
-      first_offset = first_offset - first_offset % (long long)step + step;
+    } else {
+      if (step == 0) refuse("beasts.in", "B = 0 is not a step: interval %d divides by it", i + 1);
+      if (first_offset % (long long)step != 0) {
+        first_offset = wrap_plus(first_offset - first_offset % (long long)step, step);
+        rounded_past_top = step > 0 && first_offset < from;
+      }
     }
     long long count = 0;
     if (first_offset <= last_offset) {
+      // The stepping must end on a value past R - A that 64 bits still hold.
+      if (step <= 0)
+        refuse("beasts.in", "B = %d is below 1: its terms never pass R of interval %d", step,
+               i + 1);
+      if (rounded_past_top)
+        refuse("beasts.in",
+               "interval %d: rounding L - A = %lld up to a multiple of B = %d passes the 64-bit "
+               "range",
+               i + 1, from, step);
+      if (last_offset > LLONG_MAX - step) {
+        const long long last_term =
+            first_offset + (last_offset - first_offset) / step * (long long)step;
+        if (last_term > LLONG_MAX - step)
+          refuse("beasts.in",
+                 "interval %d: stepping by B = %d past R - A = %lld passes the 64-bit range", i + 1,
+                 step, last_offset);
+      }
       long long t = first_offset;
       do {
         count++;
         t += step;
       } while (t <= last_offset);
     }
-    total += count;
+    total = wrap_plus(total, count);
   }
   cout << total << endl;
   return finish();

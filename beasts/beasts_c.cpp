@@ -4,7 +4,9 @@
 // and the last rounded down to a multiple of B; an interval between two terms leaves
 // the first offset one step above the last and adds 0. All values 32-bit signed; the
 // total is reduced after every interval. Traces "first last" on standard error for
-// every interval not wholly below A. Needs B >= 1. Output: the total and a line end.
+// every interval not wholly below A. Differences and sums wrap modulo 2^32. Refused: a
+// number missing or past its width, and B = 0 once an interval divides by it (before
+// that interval's trace). Output: the total and a line end.
 // Cost: O(1) per interval.
 #include <sys/stat.h>
 
@@ -58,30 +60,58 @@ int finish() {
   refuse("beasts.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// Reads the next integer of "beasts.in" into VALUE; NAME (with its interval, from 1,
+// when INTERVAL > 0) is the quantity in the input's words. A value that is missing or
+// is no integer of its width is refused: the stream would leave it and all later
+// values unset.
+template <typename T>
+void read_number(T& value, const char* name, int interval = 0) {
+  value = 0;
+  if (cin >> value) return;
+  char what[64];
+  if (interval > 0)
+    snprintf(what, sizeof what, "%s of interval %d", name, interval);
+  else
+    snprintf(what, sizeof what, "%s", name);
+  if (value == 0 && cin.eof()) refuse("beasts.in", "the file ends before %s", what);
+  refuse("beasts.in", "%s is not a %d-bit integer", what, static_cast<int>(8 * sizeof(T)));
+}
+
+// Differences and sums wrap modulo 2^32, as 32-bit arithmetic does on the 32-bit x86
+// target.
+int wrap_minus(int a, int b) {
+  return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+int wrap_plus(int a, int b) {
+  return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
 int main() {
   open_files();
   int start, step, n;
-  cin >> start >> step >> n;
+  read_number(start, "A");
+  read_number(step, "B");
+  read_number(n, "n");
   int total = 0;
   for (int i = 0; i < n; i++) {
     int low, high;
-    cin >> low >> high;
-    int last_offset = high - start;
-    int first_offset = low - start;
+    read_number(low, "L", i + 1);
+    read_number(high, "R", i + 1);
+    int last_offset = wrap_minus(high, start);
+    int first_offset = wrap_minus(low, start);
     if (last_offset < 0) continue;  // wholly below the first term: no trace
+    if (step == 0) refuse("beasts.in", "B = 0 is not a step: interval %d divides by it", i + 1);
     if (first_offset <= 0) {
       first_offset = 0;
     } else if (first_offset % step != 0) {
       // wraps modulo 2^32 when rounding up passes the 32-bit range (no term there)
-      first_offset = static_cast<int>(static_cast<unsigned>(first_offset) -
-                                      static_cast<unsigned>(first_offset % step) +
-                                      static_cast<unsigned>(step));
+      first_offset = wrap_plus(first_offset - first_offset % step, step);
     }
     if (last_offset % step != 0) last_offset -= last_offset % step;
     cerr << first_offset << " " << last_offset << endl;
-    const int span = static_cast<int>(static_cast<unsigned>(last_offset) -
-                                      static_cast<unsigned>(first_offset));  // wraps too
-    total = (total + span / step + 1) % 1000000007;
+    // B = -1 leaves both offsets unrounded in 0..2^31 - 1: no quotient past the range.
+    const int span = wrap_minus(last_offset, first_offset);  // wraps too
+    total = wrap_plus(wrap_plus(total, span / step), 1) % 1000000007;
   }
   cout << total << endl;
   return finish();

@@ -3,7 +3,9 @@
 // where it began (numbered from 1), else "-1 -1".
 // Method: flags the rooms with an incoming link, starts at the largest room without
 // one and follows the links until a room repeats or all n are visited.
-// Capacity: 1000005 rooms. Output: the two numbers, no final newline.
+// Capacity: 1000005 rooms. Refused: n below 0 or above the capacity, a link below 1 or
+// above the capacity, a link followed to a room past n, a number missing or past 32 bits.
+// Output: the two numbers, no final newline.
 // Cost: O(n) time, 4 bytes per room plus two flag tables of 1000005 bytes.
 #include <sys/stat.h>
 
@@ -69,16 +71,41 @@ struct FileRedirect {
 
 FileRedirect file_redirect;
 
-vector<int> next_room;       // room i leads to next_room[i], from 0
-bool has_incoming[1000005];  // some link leads to the room
-bool visited[1000005];       // the walk has reached the room
+const int kCapacity = 1000005;  // rooms the flag tables hold
+
+vector<int> next_room;         // room i leads to next_room[i], from 0
+bool has_incoming[kCapacity];  // some link leads to the room
+bool visited[kCapacity];       // the walk has reached the room
+
+// Reads the next integer of "rooms.in" into VALUE; WHAT names it in the input's words.
+// A value that is missing or is no 32-bit integer is refused: the stream would leave it
+// and all later values unset.
+void read_number(int& value, const char* what, int room = 0) {
+  value = 0;
+  if (cin >> value) return;
+  char name[64];
+  if (room > 0)
+    snprintf(name, sizeof name, "%s of room %d", what, room);
+  else
+    snprintf(name, sizeof name, "%s", what);
+  if (value == 0 && cin.eof()) refuse("rooms.in", "the file ends before %s", name);
+  refuse("rooms.in", "%s is not a 32-bit integer", name);
+}
 
 int main() {
   int n;
-  cin >> n;
+  read_number(n, "n");
+  if (n < 0) refuse("rooms.in", "n = %d is below 0", n);
+  if (n > kCapacity) refuse("rooms.in", "n = %d is above the capacity %d", n, kCapacity);
   next_room.resize(n, 0);
   for (int i = 0; i < n; i++) {
-    cin >> next_room[i];
+    read_number(next_room[i], "the link", i + 1);
+    // The link indexes the flag tables; past n it is refused only once the walk follows it.
+    if (next_room[i] < 1)
+      refuse("rooms.in", "the link of room %d is %d, below 1", i + 1, next_room[i]);
+    if (next_room[i] > kCapacity)
+      refuse("rooms.in", "the link of room %d is %d, above the capacity %d", i + 1, next_room[i],
+             kCapacity);
     next_room[i]--;
     has_incoming[next_room[i]] = true;
   }
@@ -102,6 +129,8 @@ int main() {
       cout << room + 1 << " " << start_room + 1;
       return finish();
     }
+    // Only rooms 1..n have links to follow.
+    if (room >= n) refuse("rooms.in", "a link leads to room %d, above n = %d", room + 1, n);
     room = next_room[room];
   }
   cout << "-1 -1";  // came back to a room already visited

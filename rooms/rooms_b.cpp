@@ -3,7 +3,8 @@
 // where it began (numbered from 1), else "-1 -1".
 // Method: flags the rooms with an incoming link, starts at the smallest room without
 // one and follows the links until a room repeats or all n are visited.
-// Capacity: 100010 rooms. Output: the two numbers and a line end.
+// Capacity: 100010 rooms. Refused: n above the capacity, a link below 1 or above the
+// capacity, a number missing or unreadable. Output: the two numbers and a line end.
 // Cost: O(n) time, fixed tables of about 600 KB.
 #include <sys/stat.h>
 
@@ -57,18 +58,36 @@ int finish() {
   refuse("rooms.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
-int next_room[100010];      // room i leads to next_room[i], from 0
-bool has_incoming[100010];  // some link leads to the room
-bool visited[100010];       // the walk has reached the room
+const int kCapacity = 100010;  // rooms the tables hold
+
+int next_room[kCapacity];      // room i leads to next_room[i], from 0
+bool has_incoming[kCapacity];  // some link leads to the room
+bool visited[kCapacity];       // the walk has reached the room
 
 int main() {
   open_files();
-  int n;
-  cin >> n;
+  int n = 0;
+  if (!(cin >> n)) {
+    // The stream leaves n unset when the file ends first.
+    if (n == 0 && cin.eof()) refuse("rooms.in", "the file ends before n");
+    refuse("rooms.in", "n is not a 32-bit integer");
+  }
+  if (n > kCapacity) refuse("rooms.in", "n = %d is above the capacity %d", n, kCapacity);
+  errno = 0;  // a link past 64 bits leaves ERANGE
   for (int i = 0; i < n; i++) {
-    int link;
-    scanf("%d", &link);
-    next_room[i] = link - 1;
+    // Read wide, so that a link past 32 bits is refused instead of cut to 32 bits.
+    long long link;
+    const int got = scanf("%lld", &link);
+    if (got == EOF) refuse("rooms.in", "the file ends before the link of room %d", i + 1);
+    if (got != 1) refuse("rooms.in", "the link of room %d is not an integer", i + 1);
+    // Any link within the tables is safe to follow: rooms past n lead to room 1.
+    if (link < 1 || link > kCapacity) {
+      if (errno == ERANGE) refuse("rooms.in", "the link of room %d is not a 64-bit integer", i + 1);
+      if (link < 1) refuse("rooms.in", "the link of room %d is %lld, below 1", i + 1, link);
+      refuse("rooms.in", "the link of room %d is %lld, above the capacity %d", i + 1, link,
+             kCapacity);
+    }
+    next_room[i] = static_cast<int>(link) - 1;
     has_incoming[next_room[i]] = true;
   }
   if (n <= 0) {

@@ -3,12 +3,14 @@
 // Method: for n <= 6 an exhaustive search over the five places of every stick (left
 // out or on one of the four sides), keeping the least left-over length; from 7 on the
 // total length rounded down to even, n + 1 in 32 bits and the product in 64 bits.
-// Limits: 0 <= n <= 2147483646. Output: one integer and a newline.
+// Limits: 0 <= n <= 2147483646; n missing, past 32 bits or below 0 is refused.
+// Output: one integer and a newline.
 // Cost: 5^n leaves for n <= 6, O(1) beyond.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -84,15 +86,26 @@ void search_sides(int depth, int n) {
 
 int main() {
   open_files();
-  int n;
-  scanf("%d", &n);
+  // Read wide, so that a number past 32 bits is told apart (ERANGE past 64 bits).
+  long long wide_n;
+  errno = 0;
+  const int got = scanf("%lld", &wide_n);
+  if (got == EOF) refuse("suitcase.in", "the file ends before n");
+  if (got != 1) refuse("suitcase.in", "n is not an integer");
+  if (errno == ERANGE || wide_n < INT_MIN || wide_n > INT_MAX)
+    refuse("suitcase.in", "n is not a 32-bit integer");
+  const int n = static_cast<int>(wide_n);
+  // Below 0 the search would never reach its last stick and recurse without end.
+  if (n < 0) refuse("suitcase.in", "n = %d is below 0", n);
   for (int side = 0; side < 4; side++) sides[side] = 0;
   if (n <= 6) {
     best = n * (n + 1) / 2;
     search_sides(1, n);
     printf("%d\n", n * (n + 1) / 2 - best);
   } else {
-    long long total = ((long long)(n + 1) * n) >> 1;
+    // n + 1 is a 32-bit sum: at n = 2147483647 it wraps to -2^31, as on the 32-bit platform.
+    const int next = static_cast<int>(static_cast<unsigned>(n) + 1u);
+    long long total = ((long long)next * n) >> 1;
     if ((n & 3) == 1 || (n & 3) == 2) total -= 1;  // odd total: drop one unit
     printf("%lld\n", total);
   }

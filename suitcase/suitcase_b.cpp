@@ -2,7 +2,7 @@
 // largest perimeter of a rectangle whose four sides are made of whole sticks, or 0.
 // Method: 0 for n <= 6; from 7 on the total length n(n + 1)/2 rounded down to even,
 // the product formed in 64 bits wrapping modulo 2^64. Exact for 7 <= n <= 3037000499.
-// Output: one integer and a line end. Cost: O(1).
+// n missing or past 64 bits is refused. Output: one integer and a line end. Cost: O(1).
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -59,8 +59,12 @@ int finish() {
 
 int main() {
   open_files();
-  long long n;
-  cin >> n;
+  long long n = 0;
+  if (!(cin >> n)) {
+    // The stream leaves n unset when the file ends first.
+    if (n == 0 && cin.eof()) refuse("suitcase.in", "the file ends before n");
+    refuse("suitcase.in", "n is not a 64-bit integer");
+  }
   if (n <= 6) {
     cout << "0" << endl;
   } else {

@@ -1,7 +1,9 @@
-// Beasts programs: the documented cases, beasts_c's trace, and random cross-checks
-// of all three programs against a direct count of the progression's terms.
+// Beasts programs: the documented cases, beasts_c's trace, random cross-checks of all
+// three programs against a direct count of the progression's terms, the inputs each
+// program refuses, its wrapping at the edges of its widths, and damaged inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -243,6 +245,227 @@ TEST(BeastsRandom, ThirtyTwoBitModularTotal) {
         << in.text() << describe(r);
     ASSERT_EQ(r.err, expected_trace(in)) << "seed " << seed << " round " << round << " on\n"
                                          << in.text() << describe(r);
+  }
+}
+
+// A refusal by the contract after TRACE, the lines beasts_c wrote for the intervals
+// before the refused one (empty for the other programs).
+void expect_refusal_after(const std::string& program, const std::string& input,
+                          const std::string& fragment, const std::string& trace) {
+  const RunResult r = run_task(program, input);
+  const std::string where = program + " on\n" + input;
+  ASSERT_EQ(r.err.compare(0, trace.size(), trace), 0) << where << describe(r);
+  RunResult refusal = r;
+  refusal.err = r.err.substr(trace.size());
+  check_refusal(refusal, program, "beasts.in", fragment, where);
+}
+
+const std::vector<std::string> kAll = {"beasts_a", "beasts_b", "beasts_c"};
+
+TEST(BeastsRefusals, RefusedInputs) {
+  struct Row {
+    std::vector<std::string> programs;
+    std::string input, fragment, trace;  // trace: beasts_c's lines before the refusal
+  };
+  const std::vector<Row> rows = {
+      // Numbers missing or past the width: the stream would leave the rest unset.
+      {kAll, "", "the file ends before A", ""},
+      {kAll, "5", "the file ends before B", ""},
+      {kAll, "5 3\n", "the file ends before n", ""},
+      {kAll, "5 3 2\n1 20\n", "the file ends before L of interval 2", "0 15\n"},
+      {kAll, "5 3 2\n1 20\n4", "the file ends before R of interval 2", "0 15\n"},
+      {kAll, "5 3 1000000\n1 20\n", "the file ends before L of interval 2", "0 15\n"},
+      {kAll, "5 3 1\nx 20\n", "L of interval 1 is not a", ""},
+      {kAll, "5 3 2\n1 20\n4 #\n", "R of interval 2 is not a", "0 15\n"},
+      {kAll, "1 1 2147483648\n", "n is not a 32-bit integer", ""},
+      {{"beasts_a"}, "5 x 1\n", "B is not a 64-bit integer", ""},
+      {{"beasts_b", "beasts_c"}, "5 x 1\n", "B is not a 32-bit integer", ""},
+      {{"beasts_b", "beasts_c"}, "2147483648 1 0\n", "A is not a 32-bit integer", ""},
+      {{"beasts_b", "beasts_c"}, "5 -2147483649 0\n", "B is not a 32-bit integer", ""},
+      {{"beasts_a", "beasts_b"},
+       "5 3 1\n1 9223372036854775808\n",
+       "R of interval 1 is not a 64-bit integer",
+       ""},
+      {{"beasts_a"}, "-9223372036854775809 1 0\n", "A is not a 64-bit integer", ""},
+      {{"beasts_c"}, "5 3 1\n1 2147483648\n", "R of interval 1 is not a 32-bit integer", ""},
+      {{"beasts_c"}, "5 3 1\n-2147483649 20\n", "L of interval 1 is not a 32-bit integer", ""},
+      // B = 0 once an interval reaches A and divides by it.
+      {kAll, "5 0 2\n1 4\n8 20\n", "B = 0 is not a step: interval 2 divides by it", ""},
+      {{"beasts_a", "beasts_c"}, "5 0 1\n1 20\n", "B = 0 is not a step: interval 1 divides", ""},
+      // beasts_b: a stepping that would never pass R - A ...
+      {{"beasts_b"}, "5 0 1\n1 20\n", "B = 0 is below 1: its terms never pass R of interval 1", ""},
+      {{"beasts_b"},
+       "5 -3 2\n1 4\n1 20\n",
+       "B = -3 is below 1: its terms never pass R of interval 2",
+       ""},
+      {{"beasts_b"}, "0 -2147483648 1\n0 0\n", "B = -2147483648 is below 1", ""},
+      // ... or would pass the top of the 64-bit range on its way.
+      {{"beasts_b"},
+       "0 1 1\n9223372036854775807 9223372036854775807\n",
+       "interval 1: stepping by B = 1 past R - A = 9223372036854775807 passes the 64-bit range",
+       ""},
+      {{"beasts_b"},
+       "0 2147483647 1\n9223372036854775806 9223372036854775806\n",
+       "stepping by B = 2147483647 past R - A = 9223372036854775806",
+       ""},
+      {{"beasts_b"}, "0 2147483647 1\n0 9223372036854775807\n", "passes the 64-bit range", ""},
+      {{"beasts_b"},
+       "0 10 2\n1 2\n9223372036854775801 9223372036854775807\n",
+       "interval 2: rounding L - A = 9223372036854775801 up to a multiple of B = 10 passes the "
+       "64-bit range",
+       ""},
+      // beasts_a: a wrapped offset of -2^63 divided by B = -1 (L - A, R - A, their span).
+      {{"beasts_a"},
+       "-1 -1 1\n9223372036854775807 9223372036854775807\n",
+       "interval 1: the offset -9223372036854775808 divided by B = -1 leaves the 64-bit range",
+       ""},
+      {{"beasts_a"},
+       "-1 -1 2\n1 2\n-5 9223372036854775807\n",
+       "interval 2: the offset -9223372036854775808 divided by B = -1",
+       ""},
+      {{"beasts_a"},
+       "-2 -1 1\n9223372036854775807 -1\n",
+       "the offset -9223372036854775808 divided by B = -1",
+       ""},
+  };
+  for (const Row& row : rows)
+    for (const std::string& prog : row.programs)
+      expect_refusal_after(prog, row.input, row.fragment, prog == "beasts_c" ? row.trace : "");
+}
+
+// What still answers: B below 1 where nothing divides by it or steps with it, and the
+// edges of each width, where differences and sums wrap as 32- or 64-bit arithmetic does.
+TEST(BeastsEdges, AnsweredAtTheWidths) {
+  const std::vector<Case> cases = {
+      // B = 0 or negative, never used to divide or step.
+      {"beasts_a", "5 0 0\n", "0\n", ""},
+      {"beasts_b", "5 0 0\n", "0\n", ""},
+      {"beasts_c", "5 0 0\n", "0\n", ""},
+      {"beasts_a", "5 0 2\n1 4\n-7 3\n", "0\n", ""},
+      {"beasts_b", "5 0 2\n1 4\n-7 3\n", "0\n", ""},
+      {"beasts_c", "5 0 2\n1 4\n-7 3\n", "0\n", ""},
+      {"beasts_b", "5 -3 1\n1 4\n", "0\n", ""},
+      {"beasts_b", "5 -3 1\n20 6\n", "0\n", ""},
+      // A negative B in the closed forms: remainders and quotients by it are safe.
+      {"beasts_a", "5 -3 1\n1 20\n", "-4\n", ""},
+      {"beasts_c", "5 -3 1\n1 20\n", "-4\n", "0 15\n"},
+      {"beasts_a", "5 -1 2\n1 20\n30 40\n", "-23\n", ""},
+      {"beasts_c", "5 -1 2\n1 20\n30 40\n", "-23\n", "0 15\n25 35\n"},
+      {"beasts_c", "0 -1 1\n0 2147483647\n", "-147483632\n", "0 2147483647\n"},
+      // Valid inputs at the extremes of each width.
+      {"beasts_a", "-9223372036854775808 9223372036854775807 1\n-9223372036854775808 -1\n", "2\n",
+       ""},
+      {"beasts_a", "-1 1 1\n9223372036854775806 9223372036854775806\n", "1\n", ""},
+      {"beasts_b", "-2147483648 2147483647 1\n-2147483648 2147483647\n", "3\n", ""},
+      {"beasts_b", "5 1 1\n9223372036854775807 9223372036854775807\n", "1\n", ""},
+      {"beasts_b", "0 1 1\n9223372036854775806 9223372036854775806\n", "1\n", ""},
+      // The last term whose next step still fits 64 bits, and a rounding up to the top.
+      {"beasts_b", "0 2147483647 1\n9223372034707292159 9223372034707292159\n", "1\n", ""},
+      {"beasts_b", "0 2147483647 1\n9223372036854775805 9223372036854775805\n", "0\n", ""},
+      {"beasts_c", "-2147483648 1 1\n-2147483648 -2\n", "147483633\n", "0 2147483646\n"},
+      {"beasts_c", "2147483647 2147483647 1\n2147483647 2147483647\n", "1\n", "0 0\n"},
+      {"beasts_a", "5 3 1\n1 2147483648\n", "715827882\n", ""},
+      {"beasts_b", "5 3 1\n1 2147483648\n", "715827882\n", ""},
+      // Past the widths: the 64-bit count, the total and the differences wrap ...
+      {"beasts_a", "0 1 1\n0 9223372036854775807\n", "-9223372036854775808\n", ""},
+      {"beasts_a", "0 1 2\n0 4611686018427387904\n0 4611686018427387904\n",
+       "-9223372036854775806\n", ""},
+      {"beasts_a", "-1 1 1\n9223372036854775807 9223372036854775807\n", "1\n", ""},
+      {"beasts_b", "-1 1 1\n9223372036854775807 9223372036854775807\n", "0\n", ""},
+      // ... and so do beasts_c's 32-bit ones, before the reduction.
+      {"beasts_c", "0 1 1\n0 2147483647\n", "-147483634\n", "0 2147483647\n"},
+      {"beasts_c", "0 1 2\n0 2147483646\n0 2147483646\n", "-2\n", "0 2147483646\n0 2147483646\n"},
+      {"beasts_c", "-1 1 1\n2147483647 2147483647\n", "0\n", ""},
+      {"beasts_c", "1 1 1\n-2147483648 5\n", "-147483628\n", "2147483647 4\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_task(c.program, c.input);
+    EXPECT_EQ(r.exit_code, 0) << c.program << " on\n" << c.input << describe(r);
+    EXPECT_EQ(r.output, c.output) << c.program << " on\n" << c.input << describe(r);
+    EXPECT_EQ(r.err, c.err) << c.program << " on\n" << c.input << describe(r);
+  }
+}
+
+// Loop steps beasts_b takes on INPUT, read as it reads it and rounded up, so that a
+// damaged input that is merely slow (10^18 terms) is left out of its runs.
+double stepping_of(const std::string& input) {
+  std::istringstream in(input);
+  int start, step, n;
+  if (!(in >> start >> step >> n) || step <= 0) return 0;
+  double steps = 0;
+  for (int i = 0; i < n; i++) {
+    long long low, high;
+    if (!(in >> low >> high)) break;
+    const double from = std::max<double>((double)low, (double)start);
+    if ((double)high >= from) steps += ((double)high - from) / step + 1;
+  }
+  return steps;
+}
+
+// One damage aimed at the checks: B at 0, -1 or the 32-bit least, n raised past the
+// intervals, an end or A pushed to an extreme of a width, or B = -1 with an end at
+// the top or the bottom of the 64-bit range.
+std::string damage(const std::string& input, std::mt19937& rng) {
+  std::istringstream in(input);
+  std::vector<std::string> t;
+  for (std::string token; in >> token;) t.push_back(token);
+  auto pick = [&rng](size_t n) { return static_cast<size_t>(rng() % n); };
+  static const char* const ends[] = {
+      "9223372036854775807", "-9223372036854775808", "9223372036854775806", "2147483647",
+      "-2147483648",         "2147483648",           "-2147483649",         "0"};
+  const size_t n_ends = sizeof ends / sizeof *ends;
+  const size_t intervals = (t.size() - 3) / 2;
+  switch (pick(5)) {
+    case 0: {
+      static const char* const steps[] = {"0", "-1", "-2147483648", "1"};
+      t[1] = steps[pick(4)];
+      break;
+    }
+    case 1:
+      t[2] = pick(2) ? std::to_string(std::stoll(t[2]) + 1) : "2147483647";
+      break;
+    case 2:
+      if (intervals > 0) t[3 + pick(2 * intervals)] = ends[pick(n_ends)];
+      break;
+    case 3:
+      t[0] = ends[pick(n_ends)];
+      break;
+    default:
+      t[1] = "-1";
+      if (pick(2)) t[0] = pick(2) ? "-1" : "-2";
+      if (intervals > 0) t[3 + pick(2 * intervals)] = ends[pick(2)];
+  }
+  std::string text;
+  for (size_t i = 0; i < t.size(); i++)
+    text += t[i] + (i == 2 || (i > 2 && i % 2 == 0) ? "\n" : " ");
+  return text;
+}
+
+// Damaged valid inputs: every run answers or refuses by the contract, never a signal,
+// a sanitizer report or a hang; beasts_c's trace may come before its refusal.
+TEST(BeastsMutations, EveryRunAnswersOrRefuses) {
+  const unsigned seed = 9104;
+  std::mt19937 rng(seed);
+  // Small B and wide ends for the closed forms; for beasts_b's stepping a large B, so
+  // that an end pushed far still takes few steps.
+  const std::vector<std::string> bases = {
+      "5 3 3\n1 20\n6 7\n8 8\n",
+      "0 2 4\n-10 -1\n-3 3\n4 4\n5 5\n",
+      "1 1 2\n1 1000000000\n1 1000000000\n",
+      "-4000000000000000000 1000000000000000000 2\n-5000000000000000000 4500000000000000000\n"
+      "0 5000000000000000000\n",
+      "0 1000000007 3\n-1000 1000000\n0 0\n5 999999\n",
+      "-5 2147483647 2\n-2000000 2000000\n3 4\n",
+      "0 1000 2\n9223372036854770000 9223372036854775000\n1 5\n",  // near the top
+  };
+  for (int round = 0; round < 120; round++) {
+    const std::string& base = bases[(round / 2) % bases.size()];
+    const std::string input = round % 2 == 0 ? damage(base, rng) : mutate(base, rng);
+    const std::string context = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+    for (const std::string& prog : kAll) {
+      if (prog == "beasts_b" && stepping_of(input) > 2e7) continue;
+      expect_answer_or_refusal(prog, input, context, prog == "beasts_c");
+    }
   }
 }
 

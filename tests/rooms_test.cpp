@@ -1,5 +1,6 @@
 // Rooms programs: the documented cases in both output forms, random link arrays of
-// every kind against a direct walk, and inputs at each program's capacity.
+// every kind against a direct walk, inputs at each program's capacity, the inputs each
+// program refuses, and damaged inputs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +116,94 @@ TEST(RoomsCapacity, LongWalkAtCapacity) {
     RunResult r = run_task(prog, input_of(links));
     EXPECT_EQ(r.exit_code, 0) << prog << describe(r);
     EXPECT_EQ(r.output, want) << prog << " with " << n << " rooms" << describe(r);
+  }
+}
+
+TEST(RoomsRefusals, RefusedInputs) {
+  struct Row {
+    std::vector<std::string> programs;
+    std::string input, fragment;
+  };
+  const std::vector<std::string> both = {"rooms_a", "rooms_b"};
+  const std::vector<Row> rows = {
+      // Numbers missing or unreadable.
+      {both, "", "the file ends before n"},
+      {both, "x\n", "n is not a 32-bit integer"},
+      {both, "99999999999\n", "n is not a 32-bit integer"},
+      {both, "3\n2 3", "the file ends before the link of room 3"},
+      {both, "1000\n2 3", "the file ends before the link of room 3"},
+      {both, "3\n2 x 1\n", "the link of room 2 is not"},
+      {{"rooms_a"}, "3\n2 3 99999999999\n", "the link of room 3 is not a 32-bit integer"},
+      {{"rooms_b"},
+       "3\n2 3 99999999999999999999999\n",
+       "the link of room 3 is not a 64-bit integer"},
+      // Counts past the tables, and rooms_a's negative count.
+      {{"rooms_a"}, "-1\n", "n = -1 is below 0"},
+      {{"rooms_a"}, "-2147483648\n", "n = -2147483648 is below 0"},
+      {{"rooms_a"}, "1000006\n", "n = 1000006 is above the capacity 1000005"},
+      {{"rooms_a"}, "2147483647\n", "n = 2147483647 is above the capacity 1000005"},
+      {{"rooms_b"}, "100011\n", "n = 100011 is above the capacity 100010"},
+      {{"rooms_b"}, "1000005\n1\n", "n = 1000005 is above the capacity 100010"},
+      // Links outside the tables.
+      {both, "3\n0 3 1\n", "the link of room 1 is 0, below 1"},
+      {both, "3\n2 -2147483648 1\n", "the link of room 2 is -2147483648, below 1"},
+      {{"rooms_a"},
+       "3\n2 3 1000006\n",
+       "the link of room 3 is 1000006, above the capacity 1000005"},
+      {{"rooms_b"}, "3\n2 3 100011\n", "the link of room 3 is 100011, above the capacity 100010"},
+      {{"rooms_b"}, "3\n2 3 1000005\n", "the link of room 3 is 1000005, above the capacity"},
+      {{"rooms_b"}, "3\n2 3 4294967298\n", "the link of room 3 is 4294967298, above the capacity"},
+      // rooms_a holds links for rooms 1..n only: a walk led past n stops there.
+      {{"rooms_a"}, "4\n5 1 3 4\n", "a link leads to room 5, above n = 4"},
+      {{"rooms_a"}, "4\n1000005 1 3 4\n", "a link leads to room 1000005, above n = 4"},
+  };
+  for (const Row& row : rows)
+    for (const std::string& prog : row.programs) expect_refusal(prog, row.input, row.fragment);
+}
+
+// Links past n that stay inside the tables answer as before: never followed, followed
+// as the walk's last room, or (rooms_b) followed into a room whose link is still 0.
+TEST(RoomsEdges, LinksPastNWithinTheTables) {
+  expect_both("3\n2 3 4\n", "3 1", "the last room's link is never followed");
+  expect_output("rooms_a", "3\n2 3 1000005\n", "3 1", "a link at the capacity");
+  expect_output("rooms_b", "3\n2 3 100010\n", "3 1\n", "a link at the capacity");
+  expect_both("2\n1 3\n", "3 2", "the walk ends in the room past n");
+  expect_output("rooms_b", "4\n5 1 3 4\n", "-1 -1\n", "room 5 leads to room 1");
+}
+
+// Damaged valid inputs: every run answers or refuses by the contract, never a signal,
+// a sanitizer report or a hang.
+TEST(RoomsMutations, EveryRunAnswersOrRefuses) {
+  const unsigned seed = 12103;
+  std::mt19937 rng(seed);
+  const std::vector<std::vector<int>> bases = {
+      {2, 3, 2}, {3, 3, 1}, {1}, {2, 2, 4, 4}, {2, 3, 4, 5, 6, 7, 8, 1}, {4, 1, 5, 6, 7, 2},
+  };
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % n); };
+  for (int round = 0; round < 100; round++) {
+    std::vector<std::string> t;
+    const std::vector<int>& links = bases[round % bases.size()];
+    const int n = static_cast<int>(links.size());
+    t.push_back(std::to_string(n));
+    for (int link : links) t.push_back(std::to_string(link));
+    std::string input;
+    if (round % 2 == 0) {
+      // A count past a table or below 0, or a link at 0, n + 1, n + 2 or an extreme.
+      const std::vector<std::string> counts = {"1000006", "1000005", "100011",
+                                               "100010",  "-1",      std::to_string(n + 1)};
+      const std::vector<std::string> far = {
+          "0",       "-1",      std::to_string(n + 1), std::to_string(n + 2), "100010",    "100011",
+          "1000005", "1000006", "2147483647",          "-2147483648",         "4294967297"};
+      if (pick(3) == 0)
+        t[0] = counts[pick(counts.size())];
+      else
+        t[1 + pick(n)] = far[pick(far.size())];
+      for (size_t i = 0; i < t.size(); i++) input += t[i] + (i == 0 ? "\n" : " ");
+    } else {
+      input = mutate(input_of(links), rng);
+    }
+    const std::string context = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+    for (const char* prog : {"rooms_a", "rooms_b"}) expect_answer_or_refusal(prog, input, context);
   }
 }
 

@@ -1,5 +1,6 @@
 // Suitcase programs: the documented answers, both programs against an exhaustive
-// search for small n, and the closed formula at random and extreme n in each width.
+// search for small n, the closed formula at random and extreme n in each width, the
+// inputs each program refuses, and damaged inputs.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -112,6 +113,60 @@ TEST(SuitcaseWide, WrappingProductEndsNormally) {
     RunResult r = run_task("suitcase_b", std::string(n) + "\n");
     EXPECT_EQ(r.exit_code, 0) << n << describe(r);
     EXPECT_TRUE(!r.output.empty() && r.output.back() == '\n') << n << describe(r);
+  }
+}
+
+TEST(SuitcaseRefusals, RefusedInputs) {
+  struct Row {
+    std::vector<std::string> programs;
+    std::string input, fragment;
+  };
+  const std::vector<Row> rows = {
+      {{"suitcase_a", "suitcase_b"}, "", "the file ends before n"},
+      {{"suitcase_a", "suitcase_b"}, " \n\t", "the file ends before n"},
+      {{"suitcase_a"}, "x\n", "n is not an integer"},
+      {{"suitcase_b"}, "x\n", "n is not a 64-bit integer"},
+      // suitcase_a: below 0 the search never reaches its last stick.
+      {{"suitcase_a"}, "-1\n", "n = -1 is below 0"},
+      {{"suitcase_a"}, "-2147483648\n", "n = -2147483648 is below 0"},
+      {{"suitcase_a"}, "2147483648\n", "n is not a 32-bit integer"},
+      {{"suitcase_a"}, "-2147483649\n", "n is not a 32-bit integer"},
+      {{"suitcase_a"}, "99999999999999999999999\n", "n is not a 32-bit integer"},
+      {{"suitcase_b"}, "9223372036854775808\n", "n is not a 64-bit integer"},
+      {{"suitcase_b"}, "-9223372036854775809\n", "n is not a 64-bit integer"},
+  };
+  for (const Row& row : rows)
+    for (const std::string& prog : row.programs) expect_refusal(prog, row.input, row.fragment);
+}
+
+// The ends of each width still answer; past suitcase_a's exact range n + 1 wraps to
+// -2^31 in 32 bits, and suitcase_b's product wraps modulo 2^64, as on the 32-bit platform.
+TEST(SuitcaseEdges, AnsweredAtTheWidths) {
+  expect_output("suitcase_a", "0\n", "0\n");
+  expect_output("suitcase_a", "2147483646\n", "2305843005992468480\n");
+  expect_output("suitcase_a", "2147483647\n", "-2305843008139952128\n");
+  expect_output("suitcase_b", "9223372036854775807\n", "-4611686018427387904\n");
+  expect_output("suitcase_b", "-9223372036854775808\n", "0\n");
+  expect_output("suitcase_b", "-2147483649\n", "0\n");
+}
+
+// Damaged valid inputs, and n pushed to the ends of both widths: every run answers
+// or refuses by the contract, never a signal, a sanitizer report or a hang.
+TEST(SuitcaseMutations, EveryRunAnswersOrRefuses) {
+  const unsigned seed = 10102;
+  std::mt19937 rng(seed);
+  const std::vector<std::string> bases = {"0\n",          "6\n",          "7\n",         "12\n",
+                                          "1000000000\n", "2147483646\n", "3037000499\n"};
+  static const char* const extremes[] = {
+      "-1",          "-6",         "-2147483648",         "2147483647",          "2147483648",
+      "-2147483649", "3037000500", "9223372036854775807", "-9223372036854775808"};
+  for (int round = 0; round < 70; round++) {
+    const std::string& base = bases[round % bases.size()];
+    const std::string input =
+        round % 3 == 0 ? std::string(extremes[rng() % 9]) + "\n" : mutate(base, rng);
+    const std::string context = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+    for (const char* prog : {"suitcase_a", "suitcase_b"})
+      expect_answer_or_refusal(prog, input, context);
   }
 }
 
