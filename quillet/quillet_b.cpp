@@ -7,6 +7,8 @@
 // find the least sum modulo m.
 // Conventions: pattern up to 18 characters (a half's value is signed 32-bit), m up to
 // 2^30, remainders and their sums in signed 32-bit; answer ends with std::endl.
+// A longer pattern, a half with more fillings than a table can hold, and a modulus that
+// is missing or not positive are refused.
 // Cost: O(F log F) time for F fillings of the larger half, one 4-byte entry per filling.
 #include <sys/stat.h>
 
@@ -68,6 +70,20 @@ int32_t part_length;       // length of current_part
 bool leading_part;         // the half being enumerated holds the number's first position
 int32_t fill_count;        // next free slot of the table being filled
 
+// Most 32-bit entries one table may hold: the largest vector of them on a 32-bit platform.
+const int32_t kTableCapacity = 536870911;
+
+// a + b with the wrap of 32-bit arithmetic, for sums of remainders when m is above 2^30.
+static inline int32_t wrapped_sum(int32_t a, int32_t b) {
+  return (int32_t)((uint32_t)a + (uint32_t)b);
+}
+
+// value * 10 + digit with the wrap of 32-bit arithmetic: characters other than digits
+// enter by their code and may carry a half's value past 2^31.
+static inline int32_t appended(int32_t value, int32_t digit) {
+  return (int32_t)((uint32_t)value * 10u + (uint32_t)digit);
+}
+
 // Number of fillings of a half; a leading '?' takes only 1 to 9.
 int32_t count_fillings(const std::string& part, bool leading) {
   if (part.empty()) return 1;
@@ -86,7 +102,7 @@ int32_t count_fillings(const std::string& part, bool leading) {
 // the characters before pos, into out, in ascending order of the filled values.
 void enumerate_fillings(int32_t pos, int32_t value, std::vector<int32_t>& out) {
   while (pos < part_length && current_part[pos] != '?') {
-    value = value * 10 + (current_part[pos] - '0');
+    value = appended(value, current_part[pos] - '0');
     pos++;
   }
   if (pos == part_length) {
@@ -95,7 +111,7 @@ void enumerate_fillings(int32_t pos, int32_t value, std::vector<int32_t>& out) {
     return;
   }
   int32_t first_digit = (pos == 0 && leading_part) ? 1 : 0;
-  for (int32_t d = first_digit; d <= 9; d++) enumerate_fillings(pos + 1, value * 10 + d, out);
+  for (int32_t d = first_digit; d <= 9; d++) enumerate_fillings(pos + 1, appended(value, d), out);
 }
 
 // Fills out with the remainders of all fillings of one half.
@@ -136,9 +152,29 @@ int main() {
   std::vector<int32_t> left_residues, right_residues;
   std::cin >> pattern >> modulus;
 
+  // A half's value and the scale 10^ceil(len/2) are signed 32-bit.
+  if (pattern.size() > 18)
+    refuse("quillet.in", "the pattern has %zu characters, above the longest 18", pattern.size());
   const int32_t n = (int32_t)pattern.size();
-  collect_residues(pattern.substr(0, n / 2), true, left_residues);
-  collect_residues(pattern.substr(n / 2), false, right_residues);
+  const std::string left = pattern.substr(0, n / 2), right = pattern.substr(n / 2);
+  const int32_t left_count = count_fillings(left, true), right_count = count_fillings(right, false);
+  if (left_count > kTableCapacity)
+    refuse("quillet.in", "the left half of the pattern has %d fillings, above the capacity %d",
+           left_count, kTableCapacity);
+  if (right_count > kTableCapacity)
+    refuse("quillet.in", "the right half of the pattern has %d fillings, above the capacity %d",
+           right_count, kTableCapacity);
+  // Every remainder divides by m: missing, not a number, zero or negative is refused.
+  if (modulus <= 0) {
+    if (pattern.empty()) refuse("quillet.in", "no pattern");
+    if (std::cin.fail() && modulus == 0)
+      refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
+                                          : "the modulus after the pattern is not a number");
+    if (std::cin.fail()) refuse("quillet.in", "m is below -2147483648, not positive");
+    refuse("quillet.in", "m = %d is not positive", modulus);
+  }
+  collect_residues(left, true, left_residues);
+  collect_residues(right, false, right_residues);
 
   int32_t p = 1;
   for (int32_t e = 0; e < (n + 1) / 2; e++) p *= 10;
@@ -146,11 +182,11 @@ int main() {
   scale_residues(left_residues, p % modulus, modulus);
 
   const int32_t m = modulus;
-  int32_t least_remainder = (left_residues[0] + right_residues[0]) % m;
+  int32_t least_remainder = wrapped_sum(left_residues[0], right_residues[0]) % m;
   int32_t i = (int32_t)left_residues.size() - 2;
   for (int32_t r : right_residues) {
-    while (i >= 0 && left_residues[i] + r >= m) i--;
-    int32_t candidate = (r + left_residues[i + 1]) % m;
+    while (i >= 0 && wrapped_sum(left_residues[i], r) >= m) i--;
+    int32_t candidate = wrapped_sum(r, left_residues[i + 1]) % m;
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << std::endl;

@@ -5,7 +5,8 @@
 // of the other '?' takes its best partner by one binary search. Patterns made only of '?'
 // go the same way, the leftmost '?' taking 1 to 9.
 // Conventions: pattern up to 14 characters, m up to 2^30; values in 64-bit, remainders
-// and their sums in signed 32-bit; answer ends with "\n".
+// and their sums in signed 32-bit; answer ends with "\n". A longer pattern, and a
+// modulus that is missing or not positive, are refused.
 // Cost: O(10^(k/2) * k * log) time, 10^floor(k/2) table entries of 4 bytes.
 #include <sys/stat.h>
 
@@ -67,6 +68,17 @@ std::string pattern;                    // the input pattern
 std::vector<long long> unknown_places;  // place values of the '?', leftmost first
 int32_t modulus;                        // m
 
+// Refuses a modulus that cannot divide: missing, not a number, zero or negative.
+static void check_modulus() {
+  if (modulus > 0) return;
+  if (pattern.empty()) refuse("quillet.in", "no pattern");
+  if (std::cin.fail() && modulus == 0)
+    refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
+                                        : "the modulus after the pattern is not a number");
+  if (std::cin.fail()) refuse("quillet.in", "m is below -2147483648, not positive");
+  refuse("quillet.in", "m = %d is not positive", modulus);
+}
+
 // Sum of digit_j(counter) * places[first + j] for j < count; digit j of the counter
 // fills the group's place j, the lowest digit the group's leftmost '?'.
 static long long group_value(int32_t counter, size_t first, size_t count) {
@@ -89,6 +101,10 @@ int main() {
     std::cout << "0\n";
     return finish();
   }
+  // Position 0 takes 10^(len-1) from the table of powers.
+  if (pattern.size() > 14)
+    refuse("quillet.in", "the pattern has %zu characters, above the longest 14", pattern.size());
+  check_modulus();
   const int len = (int)pattern.size();
   for (int i = 0; i < len; i++) {
     if (pattern[i] == '?')
@@ -122,7 +138,8 @@ int main() {
     int32_t g = (int32_t)(u % modulus);
     auto it = std::lower_bound(half_residues.begin(), half_residues.end(), modulus - g);
     int32_t a = it != half_residues.end() ? *it : half_residues.front();
-    int32_t candidate = (a + g) % modulus;
+    // The sum passes 2^31 for m above 2^30: it wraps as in 32-bit arithmetic.
+    int32_t candidate = (int32_t)((uint32_t)a + (uint32_t)g) % modulus;
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << "\n";

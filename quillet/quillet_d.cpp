@@ -3,7 +3,8 @@
 // digit (a drawn 0 in the first position becomes 1) and the least remainder is kept.
 // The answer is an upper bound on the exact one and depends on the machine's speed.
 // Conventions: pattern up to 18 characters, values and m in signed 64-bit; the generator
-// is seeded with 580 before main; the answer has no final newline.
+// is seeded with 580 before main; the answer has no final newline. A longer pattern's
+// value wraps as in 64-bit arithmetic; a modulus that is missing or not positive is refused.
 // Cost: one trial is O(len) with one rand() per '?'; the run takes 1.9 s regardless.
 #include <sys/stat.h>
 
@@ -78,24 +79,35 @@ static bool within_budget(long long t) {
 
 int main() {
   std::string pattern;
-  long long modulus;
+  long long modulus = 0;
   std::cin >> pattern >> modulus;
+  // Every trial divides by m.
+  if (modulus <= 0) {
+    if (pattern.empty()) refuse("quillet.in", "no pattern");
+    if (std::cin.fail() && modulus == 0)
+      refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
+                                          : "the modulus after the pattern is not a number");
+    if (std::cin.fail()) refuse("quillet.in", "m is below -9223372036854775808, not positive");
+    refuse("quillet.in", "m = %lld is not positive", modulus);
+  }
 
   long long least_remainder = 1000000000000000000LL;
   const size_t len = pattern.size();
   while (within_budget(clock_ms())) {
-    long long v = 0;
+    // The value wraps as in 64-bit arithmetic past 18 characters, or sooner for
+    // characters other than digits, which enter by their code.
+    unsigned long long v = 0;
     for (size_t i = 0; i < len; i++) {
       v = v * 10;
       if (pattern[i] == '?') {
         long long d = rand() % 10;
         if (i == 0 && d == 0) d = 1;
-        v += d;
+        v += (unsigned long long)d;
       } else {
-        v += pattern[i] - '0';
+        v += (unsigned long long)(long long)(pattern[i] - '0');
       }
     }
-    long long r = v % modulus;
+    long long r = (long long)v % modulus;
     if (r < least_remainder) least_remainder = r;
   }
   std::cout << least_remainder;

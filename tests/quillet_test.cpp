@@ -255,3 +255,294 @@ TEST(QuilletRandomSearch, SingleUnknownNeverTakesZero) {
   // A drawn 0 in the first position becomes 1, so ? with m = 10 never reaches 0.
   expect_cases({{"quillet_d", "? 10\n", "1"}});
 }
+
+namespace {
+
+struct Refusal {
+  std::string program;
+  std::string input;
+  std::string fragment;
+};
+
+// A token of N bytes, none of them whitespace, cycling through high bytes, NUL and marks.
+std::string binary_token(size_t n) {
+  static const char bytes[] = {'\x80', '\xff', '\0', '#', '\x01', '\x7f', '\xe9', '?', '7'};
+  std::string s;
+  for (size_t i = 0; i < n; i++) s.push_back(bytes[i % sizeof bytes]);
+  return s;
+}
+
+}  // namespace
+
+TEST(QuilletRefusals, EachProgramRefusesWhatItCannotHold) {
+  const std::vector<Refusal> table = {
+      // The modulus: missing, no number, zero, negative, below the 32-bit range.
+      {"quillet_a", "12\n", "no modulus after the pattern"},
+      {"quillet_a", "1?3", "no modulus after the pattern"},
+      {"quillet_a", "1?3 m=5\n", "the modulus after the pattern is not a number"},
+      {"quillet_a", "1?3 0\n", "m = 0 is not positive"},
+      {"quillet_a", "1?3 -7\n", "m = -7 is not positive"},
+      {"quillet_a", "1?3 -2147483648\n", "m = -2147483648 is not positive"},
+      {"quillet_a", "1?3 -99999999999\n", "m is below -2147483648"},
+      {"quillet_b", "", "no pattern"},
+      {"quillet_b", " \n\t\n", "no pattern"},
+      {"quillet_b", "?\n", "no modulus after the pattern"},
+      {"quillet_b", "1?3 abc\n", "the modulus after the pattern is not a number"},
+      {"quillet_b", "1?3 0\n", "m = 0 is not positive"},
+      {"quillet_b", "1?3 -1\n", "m = -1 is not positive"},
+      {"quillet_b", "1?3 -99999999999\n", "m is below -2147483648"},
+      {"quillet_c", "", "no pattern"},
+      {"quillet_c", "??\n", "no modulus after the pattern"},
+      {"quillet_c", "1?3 ?\n", "the modulus after the pattern is not a number"},
+      {"quillet_c", "1?3 0\n", "m = 0 is not positive"},
+      {"quillet_c", "1?3 -2147483648\n", "m = -2147483648 is not positive"},
+      {"quillet_d", "", "no pattern"},
+      {"quillet_d", "1?3\n", "no modulus after the pattern"},
+      {"quillet_d", "? x\n", "the modulus after the pattern is not a number"},
+      {"quillet_d", "1?3 0\n", "m = 0 is not positive"},
+      {"quillet_d", "1?3 -1\n", "m = -1 is not positive"},
+      {"quillet_d", "1?3 -9223372036854775808\n", "m = -9223372036854775808 is not positive"},
+      {"quillet_d", "1?3 -99999999999999999999\n", "m is below -9223372036854775808"},
+      // The pattern: longer than the table of powers or a half's 32-bit value.
+      {"quillet_a", "123456789012345678 5\n",
+       "the pattern has 18 characters, above the longest 17"},
+      {"quillet_a", std::string(18, '?') + " 5\n", "18 characters, above the longest 17"},
+      {"quillet_a", std::string(17, '?') + " 5\n",
+       "a pattern made only of '?' has 17 characters, above the longest 16"},
+      {"quillet_a", binary_token(5000) + " 7\n", "the pattern has 5000 characters"},
+      {"quillet_a", std::string(3000, '9') + " 7\n", "the pattern has 3000 characters"},
+      {"quillet_b", "1234567890123456789 5\n",
+       "the pattern has 19 characters, above the longest 18"},
+      {"quillet_b", binary_token(6000) + " 7\n", "the pattern has 6000 characters"},
+      {"quillet_c", "123456789012345 5\n", "the pattern has 15 characters, above the longest 14"},
+      {"quillet_c", std::string(15, '?') + " 5\n", "15 characters, above the longest 14"},
+      {"quillet_c", binary_token(400) + "\n7\n", "the pattern has 400 characters"},
+      // quillet_b: a half whose fillings a table cannot hold.
+      {"quillet_b", "?????????123456789 7\n",
+       "the left half of the pattern has 900000000 fillings, above the capacity 536870911"},
+      {"quillet_b", "123456789????????? 7\n",
+       "the right half of the pattern has 1000000000 fillings, above the capacity 536870911"},
+      {"quillet_b", "12345678????????? 7\n", "the right half of the pattern has 1000000000"},
+      {"quillet_b", std::string(18, '?') + " 7\n", "the left half of the pattern has 900000000"},
+  };
+  for (const Refusal& r : table) expect_refusal(r.program, r.input, r.fragment);
+}
+
+TEST(QuilletRefusals, AnswersThatNeverDivideStay) {
+  // quillet_a's '?' and its shortcut for patterns made only of '?' (and quillet_c's '?')
+  // answer without dividing by m, so a missing or non-positive m is not refused there.
+  expect_cases({{"quillet_a", "", "0\n"},
+                {"quillet_a", "?\n", "0\n"},
+                {"quillet_c", "?\n", "0\n"},
+                {"quillet_a", "?? -5\n", "0\n"},
+                {"quillet_a", "???\n", "0\n"},
+                {"quillet_a", "????????? 0\n", "0\n"}});
+}
+
+TEST(QuilletLimits, PatternsAtTheLongestAnswer) {
+  const std::string a17 = "1234567890123456?", a17b = "?23456789012345?7";
+  const std::string b18 = "12345678?12345678?", b18b = "999999999999999999";
+  const std::string c14 = "1?345678?0123?", c14b = "?2345678901234";
+  std::vector<Case> cases;
+  auto add = [&](const std::string& prog, const std::string& p, long long m) {
+    cases.push_back({prog, input_of(p, m), std::to_string(brute_least(p, m)) + ending(prog)});
+  };
+  for (long long m : {1000003LL, 1LL << 30}) {
+    add("quillet_a", a17, m);
+    add("quillet_a", a17b, m);
+    add("quillet_b", a17, m);
+    add("quillet_b", b18, m);
+    add("quillet_b", b18b, m);
+    for (const auto& prog : kExact) add(prog, c14, m), add(prog, c14b, m);
+  }
+  // The longest pattern made only of '?' that quillet_a's shortcut takes.
+  cases.push_back({"quillet_a", std::string(16, '?') + " 2147483647\n", "0\n"});
+  expect_cases(cases);
+}
+
+TEST(QuilletLimits, SumsPastTwoToTheThirtyWrapAsIn32Bits) {
+  // m above 2^30 is not refused: the sum of two remainders wraps past 2^31 and the
+  // answer is what 32-bit arithmetic gives, the same as before any checks were added.
+  expect_cases({{"quillet_a", "214748364?9?9 2147483647\n", "909\n"},
+                {"quillet_b", "214748364?9?9 2147483647\n", "-2147482740\n"},
+                {"quillet_c", "214748364?9?9 2147483647\n", "909\n"},
+                {"quillet_a", "1?3?5?7?9?1?3? 2147483647\n", "-2147479149\n"},
+                {"quillet_b", "1?3?5?7?9?1?3? 2147483647\n", "-2146693030\n"},
+                {"quillet_c", "1?3?5?7?9?1?3? 2147483647\n", "-2147479149\n"},
+                {"quillet_a", "2147483646? 2147483647\n", "2147483637\n"},
+                {"quillet_b", "2147483646? 2147483647\n", "2147483637\n"}});
+}
+
+TEST(QuilletLimits, OtherCharactersEnterByTheirCode) {
+  // Bytes that are no digits add their code minus '0', which may be negative; at the
+  // longest patterns the values wrap as in the programs' own widths.
+  const std::string hi14 = "\x80\xff\x80\xff\x80\xff\x80\xff\x80\xff\x80\xff\x80?";
+  expect_exact({{"#?##/?\x7f 1000003\n", "-942985"}, {hi14 + " 999983\n", "-437107"}});
+  expect_cases({{"quillet_a", std::string(16, '\x80') + "? 2147483647\n", "-1773487861\n"},
+                {"quillet_a", std::string(16, '\x7f') + "? 2147483647\n", "344594580\n"},
+                {"quillet_a", std::string(16, '\xff') + "? 1000000007\n", "-633333310\n"},
+                {"quillet_b", std::string(17, '\x80') + "? 2147483647\n", "-1292429421\n"},
+                {"quillet_b", std::string(17, '\x7f') + "? 2147483647\n", "1593430233\n"},
+                {"quillet_b", std::string(18, '\x80') + " 1000000007\n", "484314420\n"}});
+}
+
+TEST(QuilletRandomSearch, LongPatternWrapsAtTheLargestModulus) {
+  // 19 nines wrap past 2^63 in the 64-bit value; m is the largest 64-bit integer.
+  expect_cases({{"quillet_d", "9999999999999999999 9223372036854775807\n",
+                 std::to_string((long long)(9999999999999999999ULL))}});
+}
+
+namespace {
+
+// The longest pattern each exact program takes, and lengths made only of '?' that reach
+// its checks quickly (quillet_b's all-'?' patterns below 17 build tables of 10^8).
+int longest(const std::string& program) {
+  return program == "quillet_a" ? 17 : program == "quillet_c" ? 14 : 18;
+}
+
+std::vector<int> unknown_only_lengths(const std::string& program) {
+  if (program == "quillet_a") return {16, 17};
+  if (program == "quillet_b") return {17, 18};
+  return {15, 16};
+}
+
+std::string random_digits(std::mt19937& rng, size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; i++) s.push_back(char('0' + rng() % 10));
+  return s;
+}
+
+// One damage aimed at the quillet checks, chosen by KIND: the modulus replaced by an
+// edge of its width, removed or made no number; the pattern taken to its longest and
+// past it, made only of '?', given a half of nine '?', or given bytes that are no digits;
+// the input emptied; one of the generic damages; or m past 2^30.
+std::string quillet_mutation(const std::string& program, const std::string& input, int kind,
+                             int round, std::mt19937& rng) {
+  static const std::vector<std::string> moduli = {"0",
+                                                  "-1",
+                                                  "1",
+                                                  "1073741824",
+                                                  "1073741825",
+                                                  "2147483647",
+                                                  "2147483648",
+                                                  "-2147483648",
+                                                  "9223372036854775807",
+                                                  "-9223372036854775808",
+                                                  "-99999999999999999999",
+                                                  "x",
+                                                  ""};
+  const size_t space = input.find(' ');
+  std::string pattern = input.substr(0, space);
+  const std::string rest = input.substr(space);
+  switch (kind) {
+    case 0:
+    case 1: {
+      const std::string& m = moduli[(2 * round + kind) % moduli.size()];
+      return pattern + (m.empty() ? "\n" : " " + m + "\n");
+    }
+    case 2: {  // one past the longest, the longest, far past it
+      const size_t lengths[] = {size_t(longest(program) + 1), size_t(longest(program)), 5000, 40};
+      const size_t want = lengths[round % 4];
+      if (pattern.size() < want) pattern += random_digits(rng, want - pattern.size());
+      return pattern.substr(0, want) + rest;
+    }
+    case 3: {
+      const std::vector<int> lengths = unknown_only_lengths(program);
+      return std::string(lengths[round % lengths.size()], '?') + rest;
+    }
+    case 4:  // a half of nine '?'
+      return (round % 2 ? std::string(9, '?') + random_digits(rng, 9)
+                        : random_digits(rng, 9) + std::string(9, '?')) +
+             rest;
+    case 5: {  // bytes that are no digits, at the longest pattern
+      static const char odd[] = {'\x80', '\xff', '\0', '#', '/', '\x01', '\x7f', 'A', '\xe9'};
+      if ((int)pattern.size() < longest(program))
+        pattern += random_digits(rng, longest(program) - pattern.size());
+      for (char& c : pattern)
+        if (c != '?' && rng() % 2) c = odd[rng() % sizeof odd];
+      return pattern + rest;
+    }
+    case 6:
+      return round % 2 ? std::string("") : std::string(" \n\t");
+    case 9: {  // m past 2^30 on remainders spread over it, so that their sums pass 2^31
+      const long long m = round % 3 == 0   ? 2147483647LL
+                          : round % 3 == 1 ? 2000000000LL + rng() % 147483647
+                                           : (1LL << 30) + 1 + rng() % 1000000000;
+      return input_of(random_pattern(rng, std::min(longest(program), 14), 6), m);
+    }
+    default:
+      return mutate(input, rng);
+  }
+}
+
+// Runs ROUNDS rounds of the mutations above on the given valid inputs; every run must
+// answer or refuse by the contract. Returns the standard error of every refusal.
+std::vector<std::string> mutated_runs(const std::string& program,
+                                      const std::vector<std::string>& valid,
+                                      const std::vector<int>& kinds, int rounds, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<std::string> refusals;
+  int answers = 0;
+  for (int round = 0; round < rounds; round++) {
+    for (int kind : kinds) {
+      const std::string& base = valid[rng() % valid.size()];
+      const std::string input = quillet_mutation(program, base, kind, round, rng);
+      const std::string context = "seed " + std::to_string(seed) + " round " +
+                                  std::to_string(round) + " kind " + std::to_string(kind);
+      RunResult r = expect_answer_or_refusal(program, input, context);
+      if (::testing::Test::HasFailure()) return refusals;
+      if (r.exit_code == 0)
+        answers++;
+      else
+        refusals.push_back(r.err);
+    }
+  }
+  EXPECT_GT(answers, 0) << program << ": no mutated input was answered";
+  return refusals;
+}
+
+void expect_reached(const std::string& program, const std::vector<std::string>& refusals,
+                    const std::vector<std::string>& fragments) {
+  for (const auto& fragment : fragments) {
+    bool seen = false;
+    for (const auto& err : refusals) seen = seen || err.find(fragment) != std::string::npos;
+    EXPECT_TRUE(seen) << program << ": no mutation reached the check \"" << fragment << "\"";
+  }
+}
+
+const std::vector<std::string> kValidInputs = {
+    "1?2?3 97\n", "?5 7\n", "12345678901234 1073741824\n", "?0?1?2?3?4?5?6 1000000\n",
+    "9876543?123456 1000003\n"};
+
+}  // namespace
+
+class QuilletMutations : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(QuilletMutations, EveryRunAnswersOrRefuses) {
+  const std::string prog = GetParam();
+  const std::vector<std::string> refusals =
+      mutated_runs(prog, kValidInputs, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 8, 20261217);
+  std::vector<std::string> checks = {"no modulus after the pattern",
+                                     "the modulus after the pattern is not a number",
+                                     "is not positive",
+                                     "m is below -2147483648",
+                                     "no pattern",
+                                     "above the longest " + std::to_string(longest(prog))};
+  if (prog == "quillet_a") {
+    checks.push_back("a pattern made only of '?'");
+    checks.erase(std::find(checks.begin(), checks.end(), "no pattern"));  // "" answers 0
+  }
+  if (prog == "quillet_b") checks.push_back("left half"), checks.push_back("right half");
+  expect_reached(prog, refusals, checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exact, QuilletMutations, ::testing::ValuesIn(kExact),
+                         [](const auto& info) { return info.param; });
+
+// quillet_d answers after 1.9 s of processor time, so a handful of runs: its modulus
+// checks, a pattern far past 18 characters and bytes that are no digits.
+TEST(QuilletRandomSearch, MutatedRunsAnswerOrRefuse) {
+  const std::vector<std::string> refusals = mutated_runs(
+      "quillet_d", {"1?2?3 97\n", "9876543?123456 1000003\n"}, {0, 1, 2, 5, 6, 7}, 1, 20261218);
+  expect_reached("quillet_d", refusals, {"is not positive", "no pattern"});
+}
