@@ -64,16 +64,30 @@ int finish() {
 constexpr double kPi = 3.141592653589793;     // the double nearest to π
 constexpr double kTwoPi = 6.283185307179586;  // exactly 2 · kPi
 
+// Largest count of doubles a vector can hold in a 32-bit process; every point is
+// stored 3 times, so a third of that in points.
+constexpr long long kMaxValues = 536870911;
+constexpr long long kMaxPoints = kMaxValues / 3;
+
 long double arc_distance(double a, double b);
 
 int main() {
   open_files();
-  int n, m;
-  scanf("%d%d", &n, &m);
+  // Read as 64-bit, so that a count beyond the 32-bit range is refused as written.
+  long long n = 0;
+  int m = 0;
+  scanf("%lld%d", &n, &m);
+  if (n > kMaxPoints)
+    refuse("circles.in", "n = %lld is above the capacity %lld (each point is stored 3 times)", n,
+           kMaxPoints);
+  if (m > 0 && n <= 0) refuse("circles.in", "n = %lld leaves no points for m = %d queries", n, m);
   vector<double> points;
-  for (int i = 0; i < n; i++) {
-    double x;
+  for (long long i = 0; i < n; i++) {
+    double x = 0;
     scanf("%lf", &x);
+    // Not ordered against any angle, so the points could not be sorted.
+    if (std::isnan(x))
+      refuse("circles.in", "point %lld: the angle %.15g is not a number", i + 1, x);
     // Radians, division first; stored, so rounded to double.
     double r = static_cast<double>(static_cast<long double>(x) / 180 * kPi);
     points.push_back(r);
@@ -82,8 +96,9 @@ int main() {
   }
   sort(points.begin(), points.end());
   for (int q = 0; q < m; q++) {
-    double a, b;
+    double a = 0, b = 0;
     scanf("%lf%lf", &a, &b);
+    const double b_degrees = b;
     // The query angles in radians stay in extended precision; the rounded copies
     // stored back are not used again.
     long double A = static_cast<long double>(a) / 180 * kPi;
@@ -93,6 +108,13 @@ int main() {
     vector<double>::iterator s =
         lower_bound(points.begin(), points.end(), B,
                     [](double y, long double v) { return static_cast<long double>(y) < v; });
+    // Both candidates must be stored values.
+    if (s == points.end())
+      refuse("circles.in", "query %d: b = %.15g lies above every point, even a turn up", q + 1,
+             b_degrees);
+    if (s == points.begin())
+      refuse("circles.in", "query %d: b = %.15g lies at or below every point, even a turn down",
+             q + 1, b_degrees);
     double S = *s;
     double P = *(s - 1);
     // Shorter arc on 2π; a difference above 2π is not reduced.

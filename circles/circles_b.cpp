@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 using namespace std;
@@ -65,28 +64,44 @@ int finish() {
 
 constexpr double kPi = 3.141592653589793;  // the double nearest to π
 
-// Largest count of doubles a vector can hold in a 32-bit process; beyond it (or for a
-// negative count) creating the vector fails with bad_alloc there, and so it does here.
-constexpr long long kMaxPoints = 536870911;
+// Largest count of doubles a vector can hold in a 32-bit process; the list holds the
+// n angles and the wrap copy.
+constexpr long long kMaxValues = 536870911;
+constexpr long long kMaxPoints = kMaxValues - 1;
 
 long double weighted_arc(double x, double y, double w);
 long double scaled_radians(double x, double w);
 
 int main() {
   open_files();
-  int n, m;
-  scanf("%d%d", &n, &m);
-  if (n < 0 || n > kMaxPoints) throw bad_alloc();
+  // Read as 64-bit, so that a count beyond the 32-bit range is refused as written.
+  long long count = 0;
+  int m = 0;
+  scanf("%lld%d", &count, &m);
+  if (count < 0) refuse("circles.in", "n = %lld is negative", count);
+  if (count == 0) refuse("circles.in", "n = 0: there is no smallest point to copy a turn up");
+  if (count > kMaxPoints)
+    refuse("circles.in", "n = %lld is above the capacity %lld (one more value is the wrap copy)",
+           count, kMaxPoints);
+  const int n = static_cast<int>(count);
   vector<double> points(n);
-  for (int i = 0; i < n; i++) scanf("%lf", &points[i]);
+  for (int i = 0; i < n; i++) {
+    scanf("%lf", &points[i]);
+    // Not ordered against any angle, so the points could not be sorted.
+    if (std::isnan(points[i]))
+      refuse("circles.in", "point %d: the angle %.15g is not a number", i + 1, points[i]);
+  }
   sort(points.begin(), points.end());
   // The wrap copy of the smallest angle, one turn up.
   double wrap = static_cast<double>(static_cast<long double>(points[0]) + 360);
   points.push_back(wrap);
   for (int q = 0; q < m; q++) {
-    double a, b;
+    double a = 0, b = 0;
     scanf("%lf%lf", &a, &b);
     vector<double>::iterator s = lower_bound(points.begin(), points.end(), b);
+    // The successor must be a stored value; the predecessor always is.
+    if (s == points.end())
+      refuse("circles.in", "query %d: b = %.15g lies above the smallest point plus 360", q + 1, b);
     double S = *s;
     double P = s == points.begin() ? points[points.size() - 2] : *(s - 1);
     // Shorter arc on 360 degrees, unreduced, in radians, times the weight.

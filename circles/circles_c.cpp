@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 using namespace std;
@@ -65,30 +64,47 @@ int finish() {
 
 constexpr double kPi = 3.141592653589793;  // the double nearest to π
 
-// Largest count of doubles a vector can hold in a 32-bit process; beyond it (or for a
-// negative count) creating the vector fails with bad_alloc there, and so it does here.
-constexpr long long kMaxPoints = 536870911;
+// Largest count of doubles a vector can hold in a 32-bit process; every point is
+// stored 3 times, so a third of that in points.
+constexpr long long kMaxValues = 536870911;
+constexpr long long kMaxPoints = kMaxValues / 3;
 
 long double weighted_arc(double x, double y, double w);
 long double scaled_radians(double x, double w);
 
 int main() {
   open_files();
-  int n, m;
-  scanf("%d%d", &n, &m);
-  if (n < 0 || n > kMaxPoints) throw bad_alloc();
+  // Read as 64-bit, so that a count beyond the 32-bit range is refused as written.
+  long long count = 0;
+  int m = 0;
+  scanf("%lld%d", &count, &m);
+  if (count < 0) refuse("circles.in", "n = %lld is negative", count);
+  if (count > kMaxPoints)
+    refuse("circles.in", "n = %lld is above the capacity %lld (each point is stored 3 times)",
+           count, kMaxPoints);
+  if (m > 0 && count == 0) refuse("circles.in", "n = 0 leaves no points for m = %d queries", m);
+  const int n = static_cast<int>(count);
   vector<double> points(n);
   for (int i = 0; i < n; i++) {
     scanf("%lf", &points[i]);
+    // Not ordered against any angle, so the points could not be sorted.
+    if (std::isnan(points[i]))
+      refuse("circles.in", "point %d: the angle %.15g is not a number", i + 1, points[i]);
     // Element i is read again after each append: the vector may have moved.
     points.push_back(static_cast<double>(static_cast<long double>(points[i]) + 360));
     points.push_back(static_cast<double>(static_cast<long double>(points[i]) - 360));
   }
   sort(points.begin(), points.end());
   for (int q = 0; q < m; q++) {
-    double a, b;
+    double a = 0, b = 0;
     scanf("%lf%lf", &a, &b);
     vector<double>::iterator s = lower_bound(points.begin(), points.end(), b);
+    // Both candidates must be stored values.
+    if (s == points.end())
+      refuse("circles.in", "query %d: b = %.15g lies above every point, even a turn up", q + 1, b);
+    if (s == points.begin())
+      refuse("circles.in", "query %d: b = %.15g lies at or below every point, even a turn down",
+             q + 1, b);
     double S = *s;
     double P = *(s - 1);
     // The weight-10 terms are stored, as is the predecessor's whole cost.
@@ -106,6 +122,13 @@ int main() {
 // one turn, in radians and multiplied by the weight w.
 long double weighted_arc(double x, double y, double w) {
   long double e = fabs(static_cast<long double>(x) - static_cast<long double>(y));
+  // Where taking 360 off leaves the difference as it was, the reduction never ends.
+  if (e >= 360 && e - 360 == e)
+    refuse(
+        "circles.in",
+        "the angles %.15g and %.15g are too far apart: taking 360 off their difference no longer "
+        "changes it",
+        x, y);
   while (e >= 360) e = e - 360;
   long double f = 360 - e;
   while (f >= 360) f = f - 360;  // e = 0 gives 360 here, which becomes 0

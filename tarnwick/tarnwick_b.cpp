@@ -65,15 +65,23 @@ struct Node {
   int index;  // 0-based input position
 };
 
-Node nodes[200179];
-int parent[200179];  // by input position; -1 while the entity has no parent
+constexpr int kCapacity = 200179;  // entities the tables hold
+
+Node nodes[kCapacity];
+int parent[kCapacity];  // by input position; -1 while the entity has no parent
 int n;
 
 bool rank_less(const Node& x, const Node& y) { return x.rank < y.rank; }
 
 int main() {
   open_files();
-  scanf("%d", &n);
+  // Read as 64-bit, so that a count beyond the 32-bit range is refused as written.
+  long long count = 0;
+  scanf("%lld", &count);
+  if (count < 0) refuse("tarnwick.in", "n = %lld is negative", count);
+  if (count > kCapacity)
+    refuse("tarnwick.in", "n = %lld is above the capacity %d", count, kCapacity);
+  n = static_cast<int>(count);
   for (int i = 0; i < n; i++) {
     scanf("%d%d", &nodes[i].rank, &nodes[i].capacity);
     nodes[i].index = i;

@@ -68,7 +68,11 @@ struct Node {
   int index;     // 0-based input position
 };
 
-int parent[2000016];  // by input position; -1 while the entity has no parent
+// Entities the parent table holds. It is also the bound on n: the entity table
+// would stop at 357913941 records in a 32-bit process, far above it.
+constexpr int kCapacity = 2000016;
+
+int parent[kCapacity];  // by input position; -1 while the entity has no parent
 
 bool rank_capacity_less(const Node& x, const Node& y) {
   return x.rank < y.rank || (x.rank == y.rank && x.capacity < y.capacity);
@@ -76,12 +80,17 @@ bool rank_capacity_less(const Node& x, const Node& y) {
 
 int main() {
   open_files();
-  int n;
-  scanf("%d", &n);
+  // Read as 64-bit, so that a count beyond the 32-bit range is refused as written.
+  long long count = 0;
+  scanf("%lld", &count);
+  if (count < 0) refuse("tarnwick.in", "n = %lld is negative", count);
+  if (count > kCapacity)
+    refuse("tarnwick.in", "n = %lld is above the capacity %d", count, kCapacity);
+  const int n = static_cast<int>(count);
   std::vector<Node> nodes(n);
   std::deque<int> parentless;  // sorted positions, lowest at the back
   for (int i = 0; i < n; i++) {
-    int rank, capacity;
+    int rank = 0, capacity = 0;
     scanf("%d%d", &rank, &capacity);
     nodes[i].rank = rank;
     nodes[i].capacity = capacity;

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,18 +199,27 @@ TEST(CirclesEdges, NoPointsNoQueries) {
   }
 }
 
-// circles_b and circles_c create their point list of n elements before reading: a
-// count that cannot be held ends the run abnormally, with the output file empty.
-TEST(CirclesEdges, UnholdableCountEndsTheRun) {
-  for (const char* program : {"circles_b", "circles_c"}) {
-    for (const char* input : {"-1 1\n0 0\n", "536870912 1\n10\n0 0\n", "2147483647 0\n"}) {
-      RunResult r = run_task(program, input);
-      EXPECT_NE(r.exit_code, 0) << program << " on " << input << describe(r);
-      EXPECT_NE(r.signal, 0) << program << " on " << input << describe(r);
-      EXPECT_TRUE(r.has_output) << program << describe(r);
-      EXPECT_EQ(r.output, "") << program << describe(r);
-    }
+// A file that ends early leaves the missing numbers at 0: a count alone is a run
+// without queries, a missing angle is 0 and a missing query is 0 0.
+TEST(CirclesEdges, MissingNumbersAreZero) {
+  for (const char* program : kPrograms) {
+    RunResult r = run_task(program, "3");
+    EXPECT_EQ(r.exit_code, 0) << program << describe(r);
+    EXPECT_EQ(r.output, "") << program << describe(r);
   }
+  const std::vector<Case> cases = {
+      {"circles_a", "2 1", "10.0000000000\n"},
+      {"circles_b", "2 1", "10.000000000\n"},
+      {"circles_c", "2 1", "10\n"},
+      {"circles_d", "2 1", "10.0000000000\n"},
+      // The second query is 7 0, the third 0 0.
+      {"circles_a", "1 3\n90\n0 45\n7", "41.4159265359\n55.9021593275\n57.1238898038\n"},
+      {"circles_b", "1 3\n90\n0 45\n7", "41.415926536\n55.902159327\n57.123889804\n"},
+      {"circles_c", "1 3\n90\n0 45\n7",
+       "41.415926535897931\n55.902159327450867\n57.123889803846893\n"},
+      {"circles_d", "1 3\n90\n0 45\n7", "41.4159265359\n55.9021593275\n57.1238898038\n"},
+  };
+  for (const Case& c : cases) check_case(c);
 }
 
 // Equal angles, and b on a point, as far as the degree programs see exactly.
@@ -329,6 +340,318 @@ TEST(CirclesRandom, AgainstDefinition) {
     }
     // Most queries are away from the wrap-around edges.
     EXPECT_GT(checked, 1000) << program;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// Refusals: what a program cannot answer without reading outside its point list,
+// reducing a difference without end, sorting unordered values or holding more values
+// than a 32-bit build could.
+
+struct Refusal {
+  const char* program;
+  const char* input;
+  const char* fragment;
+};
+
+void check_refusals(const std::vector<Refusal>& table) {
+  for (const Refusal& c : table) {
+    // A stale answer file must not survive a refusal.
+    RunResult r = run_program(c.program, {{"circles.in", c.input}, {"circles.out", "stale\n"}});
+    check_refusal(r, c.program, "circles.in", c.fragment,
+                  std::string(c.program) + " on\n" + c.input);
+  }
+}
+
+// The counts: a list of 3n values (n + 1 in circles_b) within the 536870911 doubles of
+// a 32-bit vector, points for every query, and a first point for circles_b's copy.
+TEST(CirclesRefusals, Counts) {
+  std::vector<Refusal> table = {
+      {"circles_b", "536870911 0\n", "n = 536870911 is above the capacity 536870910"},
+      {"circles_b", "536870912 1\n10\n0 0\n", "n = 536870912 is above the capacity 536870910"},
+      {"circles_b", "-1 1\n0 0\n", "n = -1 is negative"},
+      {"circles_c", "-1 1\n0 0\n", "n = -1 is negative"},
+      {"circles_b", "-2147483648 0\n", "n = -2147483648 is negative"},
+      {"circles_c", "-99999999999 0\n", "n = -99999999999 is negative"},
+      {"circles_b", "0 0\n", "n = 0: there is no smallest point to copy a turn up"},
+      {"circles_b", "", "n = 0: there is no smallest point"},
+      {"circles_a", "0 1\n0 0\n", "n = 0 leaves no points for m = 1 queries"},
+      {"circles_c", "0 1\n0 0\n", "n = 0 leaves no points for m = 1 queries"},
+      {"circles_d", "0 1\n0 0\n", "n = 0 leaves no points for m = 1 queries"},
+      {"circles_a", "-7 2\n", "n = -7 leaves no points for m = 2 queries"},
+      {"circles_d", "-2147483648 2147483647\n", "n = -2147483648 leaves no points"},
+  };
+  for (const char* program : {"circles_a", "circles_c", "circles_d"}) {
+    table.push_back(
+        {program, "178956971 1\n10\n0 0\n", "n = 178956971 is above the capacity 178956970"});
+    table.push_back({program, "536870912 0\n", "n = 536870912 is above the capacity 178956970"});
+  }
+  for (const char* program : kPrograms) {
+    table.push_back({program, "2147483647 0\n", "n = 2147483647 is above the capacity"});
+    // Counts past the 32-bit range are taken as written, not wrapped (to 1 here).
+    table.push_back({program, "4294967297 1\n10\n0 0\n", "n = 4294967297 is above the capacity"});
+    table.push_back({program, "99999999999999999999999 0\n", "n = 9223372036854775807 is above"});
+  }
+  check_refusals(table);
+  EXPECT_EQ(run_task("circles_c", "200000000 0\n").err,
+            "circles_c: circles.in: n = 200000000 is above the capacity 178956970 (each point is "
+            "stored 3 times)\n");
+}
+
+// Angles: a point that is not a number cannot be sorted; b needs a stored value
+// below it (except in circles_b) and one at or above it; circles_c and circles_d take
+// whole turns off a difference and refuse one that taking a turn off leaves as it was.
+TEST(CirclesRefusals, Angles) {
+  std::vector<Refusal> table;
+  for (const char* program : kPrograms) {
+    table.push_back({program, "2 1\n10 nan\n0 0\n", "point 2: the angle nan is not a number"});
+    table.push_back({program, "3 0\n10 20 -nan\n", "point 3: the angle -nan is not a number"});
+    table.push_back({program, "1 1\nnan(7)\n0 0\n", "point 1: the angle nan is not a number"});
+  }
+  for (const char* program : {"circles_a", "circles_c", "circles_d"}) {
+    // One point at 0: the stored values are -360, 0 and 360 degrees.
+    table.push_back({program, "1 1\n0\n0 360.0001\n",
+                     "query 1: b = 360.0001 lies above every point, even a turn up"});
+    table.push_back({program, "1 1\n0\n0 inf\n", "query 1: b = inf lies above every point"});
+    // The first query is answered, and its answer removed.
+    table.push_back({program, "1 2\n0\n0 0\n0 -360\n",
+                     "query 2: b = -360 lies at or below every point, even a turn down"});
+    table.push_back({program, "1 1\n0\n0 -1e300\n", "query 1: b = -1e+300 lies at or below"});
+    table.push_back({program, "1 1\n0\n0 nan\n", "query 1: b = nan lies at or below every point"});
+    // An infinite point is stored with infinite copies: nothing is below it.
+    table.push_back({program, "1 1\ninf\n0 0\n", "query 1: b = 0 lies at or below every point"});
+  }
+  const std::vector<Refusal> more = {
+      {"circles_b", "2 1\n10 200\n0 370.5\n",
+       "query 1: b = 370.5 lies above the smallest point plus 360"},
+      {"circles_b", "1 2\n10\n0 0\n1 inf\n", "query 2: b = inf lies above the smallest point"},
+      // circles_c: a difference past 2^73 degrees is not changed by taking 360 off.
+      {"circles_c", "1 1\n0\n1e300 0\n",
+       "the angles 1e+300 and -360 are too far apart: taking 360 off their difference no longer "
+       "changes it"},
+      {"circles_c", "1 1\n0\n-1e22 0\n", "the angles -1e+22 and -360 are too far apart"},
+      {"circles_c", "1 1\n0\ninf 0\n", "the angles inf and -360 are too far apart"},
+      {"circles_c", "2 1\n0 inf\n0 1e300\n", "the angles 360 and 1e+300 are too far apart"},
+      // circles_d: the same past 2^67 radians.
+      {"circles_d", "1 1\n0\n1e30 0\n",
+       "query 1: a point 1.74533e+28 radians from a or b is too far: taking a turn off no longer "
+       "changes the difference"},
+      {"circles_d", "1 2\n0\n0 0\n-inf 0\n", "query 2: a point inf radians from a or b is too far"},
+      {"circles_d", "2 1\n0 inf\n0 1e300\n", "query 1: a point inf radians from a or b"},
+  };
+  table.insert(table.end(), more.begin(), more.end());
+  check_refusals(table);
+}
+
+// Next to the refusals, what still answers: b on the last value at each end of the
+// stored list, angles outside [0, 360) that have both candidates (with the negative
+// arcs of circles_a and circles_b), a difference of many turns, and values that are
+// not numbers or infinite where no candidate needs ordering or reduction.
+TEST(CirclesRefusals, EdgesStillAnswer) {
+  const std::vector<Case> cases = {
+      {"circles_a", "1 1\n0\n0 360\n", "10.0000000000\n"},
+      {"circles_c", "1 1\n0\n0 360\n", "10\n"},
+      {"circles_d", "1 1\n0\n0 360\n", "10.0000000000\n"},
+      {"circles_b", "1 1\n10\n0 370\n", "8.254670748\n"},
+      {"circles_a", "1 1\n0\n0 -359.5\n", "10.1745329252\n"},
+      {"circles_c", "1 1\n0\n0 -359.5\n", "10.174532925199433\n"},
+      {"circles_d", "1 1\n0\n0 -359.5\n", "10.1745329252\n"},
+      {"circles_b", "1 1\n10\n0 -1000\n", "-215.147473507\n"},
+      {"circles_b", "1 1\n0\n0 -360\n", "10.000000000\n"},
+      // Angles outside one turn with both candidates.
+      {"circles_a", "1 1\n90\n0 400\n", "11.7453292520\n"},
+      {"circles_b", "1 1\n90\n0 400\n", "11.745329252\n"},
+      {"circles_c", "1 1\n90\n0 400\n", "43.161255787892259\n"},
+      {"circles_d", "1 1\n90\n0 400\n", "43.1612557879\n"},
+      {"circles_a", "2 2\n-30 400\n100 -385\n3e6 725\n", "-10.9439510239\n-523443.9132703833\n"},
+      {"circles_c", "2 2\n-30 400\n100 -385\n3e6 725\n",
+       "34.434609527920614\n36.179938779914941\n"},
+      {"circles_d", "2 2\n-30 400\n100 -385\n3e6 725\n", "34.4346095279\n36.1799387799\n"},
+      // Ten thousand turns taken off, one at a time.
+      {"circles_c", "1 1\n0\n3600000 7\n", "12.443460952792062\n"},
+      {"circles_d", "1 1\n0\n3600000 7\n", "12.4434609528\n"},
+      {"circles_a", "1 1\n0\n3600000 7\n", "-628243.2554039340\n"},
+      // An infinite point that is no candidate.
+      {"circles_a", "2 1\ninf 10\n0 5\n", "13.4906585040\n"},
+      {"circles_c", "2 1\ninf 10\n0 5\n", "13.490658503988659\n"},
+      {"circles_d", "2 1\ninf 10\n0 5\n", "13.4906585040\n"},
+  };
+  for (const Case& c : cases) check_case(c);
+  // Not numbers and infinities that only enter the arithmetic: circles_a and circles_b
+  // reduce nothing, a NaN difference ends the reduction at once, and circles_b finds
+  // its predecessor for any b at or below the smallest point.
+  const std::vector<Case> words = {
+      {"circles_a", "1 1\n0\ninf 0\n", "-inf\n"},    {"circles_b", "1 1\n0\n-inf 0\n", "-inf\n"},
+      {"circles_b", "2 1\ninf 10\n0 5\n", "-inf\n"}, {"circles_b", "2 1\n-inf 10\n0 5\n", "-inf\n"},
+      {"circles_a", "1 1\n0\nnan 0\n", "nan\n"},     {"circles_b", "1 1\n0\nnan 0\n", "nan\n"},
+      {"circles_c", "1 1\n0\nnan 0\n", "nan\n"},     {"circles_d", "1 1\n0\nnan 0\n", "nan\n"},
+      {"circles_b", "1 1\n0\n0 nan\n", "nan\n"},
+  };
+  for (const Case& c : words) expect_output(c.program, c.input, c.expected);
+}
+
+// The counts at each capacity still answer; the lists take gigabytes and minutes, so
+// this runs only when asked for (--gtest_also_run_disabled_tests).
+TEST(CirclesRefusals, DISABLED_CountsAtTheCapacityAnswer) {
+  for (const char* program : {"circles_a", "circles_c", "circles_d"})
+    expect_output(program, "178956970 0\n", "", "3n values, the most a 32-bit vector holds");
+  expect_output("circles_b", "536870910 0\n", "", "n + 1 values, the most a 32-bit vector holds");
+}
+
+// ---------------------------------------------------------------------------------
+// Seeded damage to valid inputs: every run answers (one line per query) or refuses by
+// the contract, counts outside a program's limits are refused for that, and between
+// them the runs reach every refusal of every program.
+
+// What the programs read from an input, by the same scanf calls on the same library:
+// n and m, then the angles (the points, then a and b of each query), 0 where missing;
+// the angles only as far as the skips below look.
+struct Reading {
+  long long n = 0;
+  int m = 0;
+  std::vector<double> angles;
+};
+
+Reading read_as_the_programs(const std::string& input) {
+  Reading r;
+  if (input.empty()) return r;
+  FILE* f = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  if (f == nullptr) return r;
+  std::fscanf(f, "%lld%d", &r.n, &r.m);
+  const long long count = std::clamp(r.n, 0LL, 1000000LL) + 2LL * std::clamp(r.m, 0, 100000);
+  for (long long i = 0; i < count; i++) {
+    double x = 0;
+    if (std::fscanf(f, "%lf", &x) != 1) break;
+    r.angles.push_back(x);
+  }
+  std::fclose(f);
+  return r;
+}
+
+long long capacity_of(const std::string& program) {
+  return program == "circles_b" ? 536870910 : 178956970;
+}
+
+// Builds an input from its numbers, with mixed separators.
+std::string join(const std::vector<std::string>& tokens, std::mt19937& rng) {
+  static const char* const kSeparators[] = {" ", "\n", "\t", "  \n"};
+  std::string s;
+  for (const std::string& t : tokens) s += t + kSeparators[rng() % 4];
+  return s;
+}
+
+TEST(CirclesMutations, EveryRunAnswersOrRefuses) {
+  const unsigned kSeed = 51011;
+  std::mt19937 rng(kSeed);
+  const std::vector<std::string> kCounts = {
+      "0",         "-1",         "-2147483648", "178956970", "178956971",           "536870910",
+      "536870911", "2147483647", "4294967297",  "65536",     "99999999999999999999"};
+  const std::vector<std::string> kAngles = {
+      "nan",    "-nan", "NAN",     "nan(1)", "inf", "-inf",  "infinity", "1e300",
+      "-1e300", "1e30", "-1e22",   "1e400",  "360", "-360",  "360.0001", "-359.9999",
+      "720",    "-720", "3600000", "0x1p80", "-0",  "1e-320"};
+  // Each refusal a program has, by a fragment of its message.
+  const std::map<std::string, std::set<std::string>> kKinds = {
+      {"circles_a",
+       {"above the capacity", "leaves no points", "not a number", "lies above",
+        "lies at or below"}},
+      {"circles_b",
+       {"above the capacity", "is negative", "no smallest point", "not a number", "lies above"}},
+      {"circles_c",
+       {"above the capacity", "is negative", "leaves no points", "not a number", "lies above",
+        "lies at or below", "too far"}},
+      {"circles_d",
+       {"above the capacity", "leaves no points", "not a number", "lies above", "lies at or below",
+        "too far"}},
+  };
+  std::map<std::string, std::set<std::string>> reached;
+  std::map<std::string, int> answered;
+  const int kInputs = 100;
+  for (int iter = 0; iter < kInputs; iter++) {
+    // A valid input as numbers: n, m, the points, then a and b of each query.
+    const int n = 1 + static_cast<int>(rng() % 5), m = 1 + static_cast<int>(rng() % 4);
+    std::vector<std::string> tokens = {std::to_string(n), std::to_string(m)};
+    for (int i = 0; i < n + 2 * m; i++) tokens.push_back(random_angle(rng));
+    std::string input;
+    switch (iter < 40 ? iter % 5 : rng() % 7) {
+      case 0:  // the count n
+        tokens[0] = rng() % 4 ? kCounts[rng() % kCounts.size()] : std::to_string(n + 1);
+        input = join(tokens, rng);
+        break;
+      case 1:  // the count m: none, negative, or more queries than the file holds
+        tokens[1] = std::vector<std::string>{"0", "-1", std::to_string(m + 3)}[rng() % 3];
+        input = join(tokens, rng);
+        break;
+      case 2:  // a point
+        tokens[2 + rng() % n] = kAngles[rng() % kAngles.size()];
+        input = join(tokens, rng);
+        break;
+      case 3:  // a or b of a query
+      case 4:
+        tokens[2 + n + rng() % (2 * m)] = kAngles[rng() % kAngles.size()];
+        input = join(tokens, rng);
+        break;
+      case 5:  // generic damage to such an input
+        tokens[rng() % tokens.size()] = kAngles[rng() % kAngles.size()];
+        input = mutate(join(tokens, rng), rng);
+        break;
+      default:
+        input = mutate(rng() % 3 ? join(tokens, rng) : example_input("circles"), rng);
+    }
+    const Reading read = read_as_the_programs(input);
+    // Long runs by design, not run: many queries the file does not hold (each 0 0), and
+    // many points; and in circles_c and circles_d, differences of many turns, taken
+    // off one at a time.
+    if (read.m > 100000) continue;
+    const bool far = std::any_of(read.angles.begin(), read.angles.end(), [](double x) {
+      return std::isfinite(x) && std::fabs(x) > 1e7 && std::fabs(x) < 1e30;
+    });
+    for (const char* program : kPrograms) {
+      const std::string p = program;
+      if (read.n > 1000000 && read.n <= capacity_of(p)) continue;
+      if (far && (p == "circles_c" || p == "circles_d")) continue;
+      const std::string where = "seed " + std::to_string(kSeed) + ", input " +
+                                std::to_string(iter) + ", n " + std::to_string(read.n) + ", m " +
+                                std::to_string(read.m);
+      RunResult r = expect_answer_or_refusal(p, input, where);
+      const std::string shown = where + " on\n" + input.substr(0, 300) + "\n" + describe(r);
+      std::string count_refusal;
+      if (read.n > capacity_of(p))
+        count_refusal = "n = " + std::to_string(read.n) + " is above the capacity";
+      else if (read.n < 0 && (p == "circles_b" || p == "circles_c"))
+        count_refusal = "n = " + std::to_string(read.n) + " is negative";
+      else if (read.n == 0 && p == "circles_b")
+        count_refusal = "n = 0: there is no smallest point";
+      else if (read.n <= 0 && read.m > 0)
+        count_refusal = "n = " + std::to_string(read.n) + " leaves no points";
+      if (!count_refusal.empty()) {
+        EXPECT_EQ(r.exit_code, 1) << shown;
+        EXPECT_NE(r.err.find(count_refusal), std::string::npos) << shown;
+      }
+      if (r.exit_code == 0) {
+        answered[p]++;
+        std::vector<std::string> lines = lines_of(r.output);
+        EXPECT_EQ(lines.size(), static_cast<size_t>(std::max(read.m, 0))) << shown;
+        for (const std::string& line : lines)
+          EXPECT_TRUE(is_fixed(line, decimals_of(p)) || line == "nan" || line == "-nan" ||
+                      line == "inf" || line == "-inf")
+              << line << "\n"
+              << shown;
+      } else if (r.exit_code == 1) {
+        bool known = false;
+        for (const std::string& kind : kKinds.at(p))
+          if (r.err.find(kind) != std::string::npos) {
+            reached[p].insert(kind);
+            known = true;
+          }
+        EXPECT_TRUE(known) << shown;
+      }
+    }
+  }
+  for (const auto& kinds : kKinds) {
+    EXPECT_GT(answered[kinds.first], 10) << kinds.first;
+    for (const std::string& kind : kinds.second)
+      EXPECT_EQ(reached[kinds.first].count(kind), 1u) << kinds.first << " never refused: " << kind;
   }
 }
 

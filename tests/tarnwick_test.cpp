@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -303,13 +304,194 @@ TEST(TarnwickExamples, FullTables) {
   EXPECT_TRUE(r.output == chain_answer("tarnwick_c", 2000016)) << r.err;
 }
 
-// A negative count cannot size c's entity table: the run ends abnormally and
-// leaves the output file empty.
-TEST(TarnwickExamples, NegativeCountEndsCAbnormally) {
-  RunResult r = run_task("tarnwick_c", "-1\n");
-  EXPECT_NE(r.exit_code, 0) << describe(r);
-  EXPECT_TRUE(r.has_output) << describe(r);
-  EXPECT_EQ(r.output, "") << describe(r);
+// ---- Counts outside the tables: 200179 entities in a and b, 2000016 parents in c.
+
+long long capacity_of(const std::string& program) {
+  return program == "tarnwick_c" ? 2000016 : 200179;
+}
+
+// A chain of n entities of distinct ranks, each adopting the next lower one.
+std::string chain(int n) {
+  std::string s = std::to_string(n) + "\n";
+  s.reserve(static_cast<size_t>(n) * 16);
+  for (int i = 0; i < n; i++) s += std::to_string(n - i) + " 1\n";
+  return s;
+}
+
+TEST(TarnwickRefusals, CountsOutsideTheTables) {
+  struct Refusal {
+    std::string program;
+    std::string input;
+    std::string fragment;
+  };
+  std::vector<Refusal> table = {
+      {"tarnwick_a", "200180\n1 0\n", "n = 200180 is above the capacity 200179"},
+      {"tarnwick_b", "200180\n", "n = 200180 is above the capacity 200179"},
+      {"tarnwick_a", "2000016\n", "n = 2000016 is above the capacity 200179"},
+      {"tarnwick_c", "2000017\n1 0\n", "n = 2000017 is above the capacity 2000016"},
+      // Above the parent table long before the entity table's 32-bit bound.
+      {"tarnwick_c", "357913942\n", "n = 357913942 is above the capacity 2000016"},
+      {"tarnwick_c", "357913941\n", "n = 357913941 is above the capacity 2000016"},
+  };
+  for (const char* p : kPrograms) {
+    const std::string program = p;
+    const std::string cap = std::to_string(capacity_of(program));
+    table.push_back({program, "-1\n1 0\n", "n = -1 is negative"});
+    table.push_back({program, "-2147483648\n", "n = -2147483648 is negative"});
+    table.push_back({program, "2147483647\n", "n = 2147483647 is above the capacity " + cap});
+    // A long run of digits, and a count past the 32-bit range that would wrap to 1.
+    table.push_back({program, std::string(3000, '9') + "\n1 0\n",
+                     "n = 9223372036854775807 is above the capacity " + cap});
+    table.push_back(
+        {program, "-" + std::string(40, '9') + "\n", "n = -9223372036854775808 is negative"});
+    table.push_back({program, "4294967297\n7 0\n", "n = 4294967297 is above the capacity " + cap});
+  }
+  for (const Refusal& c : table) {
+    // A stale answer file must not survive a refusal.
+    RunResult r = run_program(c.program, {{"tarnwick.in", c.input}, {"tarnwick.out", "stale\n"}});
+    check_refusal(r, c.program, "tarnwick.in", c.fragment,
+                  c.program + " on\n" + c.input.substr(0, 80));
+  }
+  EXPECT_EQ(run_task("tarnwick_b", "300000\n").err,
+            "tarnwick_b: tarnwick.in: n = 300000 is above the capacity 200179\n");
+}
+
+// A whole chain one longer than the tables is refused (FullTables answers the
+// chains that fill them).
+TEST(TarnwickRefusals, FullChainOneAboveTheTables) {
+  for (const char* p : kPrograms) {
+    const std::string program = p;
+    const int n = static_cast<int>(capacity_of(program)) + 1;
+    RunResult r = run_task(program, chain(n));
+    check_refusal(r, program, "tarnwick.in", "n = " + std::to_string(n) + " is above the capacity",
+                  program + " on a chain of " + std::to_string(n));
+  }
+}
+
+// Next to the refusals: each table filled by a file that ends after the count (the
+// missing numbers are 0, so every entity has rank 0 and capacity 0), a count that c
+// takes and a and b refuse, and the empty file, which is n = 0.
+TEST(TarnwickRefusals, CountsAtTheTablesStillAnswer) {
+  const std::vector<Case> cases = {
+      {"tarnwick_a", "200179\n", "NO\n"},
+      {"tarnwick_b", "200179", "NO\n"},
+      {"tarnwick_c", "2000016\n", "NO"},
+      {"tarnwick_c", "200180\n", "NO"},
+      {"tarnwick_a", "", "NO\n"},
+      {"tarnwick_b", "", "NO\n"},
+      {"tarnwick_c", "", "NO"},
+      {"tarnwick_a", "0", "NO\n"},
+      {"tarnwick_c", "+0\n", "NO"},
+      // Entities 2 and 3 are (0, 0), under entity 1.
+      {"tarnwick_a", "3\n5 2\n", "YES\n0 1 1 \n"},
+      {"tarnwick_b", "3\n5 2\n", "YES\n0 1 1 \n"},
+      {"tarnwick_c", "3\n5 2\n", "YES\n0 1 1 "},
+      // The capacity of entity 2 is missing: 0.
+      {"tarnwick_c", "2\n1 0\n2", "NO"},
+      {"tarnwick_c", "2\n2 1\n1", "YES\n0 1 "},
+  };
+  for (const Case& c : cases) expect_output(c.program, c.input, c.expected, c.input);
+}
+
+// The count as the programs read it: the first number, 64-bit, 0 when none leads;
+// then up to n pairs, each number 0 where the file has none left to give.
+long long count_read(const std::string& input) {
+  long long n = 0;
+  if (input.empty()) return 0;
+  FILE* f = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  if (f == nullptr) return 0;
+  if (std::fscanf(f, "%lld", &n) != 1) n = 0;
+  std::fclose(f);
+  return n;
+}
+
+std::vector<Entity> entities_read(const std::string& input, int n) {
+  std::vector<Entity> es;
+  FILE* f = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  long long ignored = 0;
+  std::fscanf(f, "%lld", &ignored);
+  for (int i = 0; i < n; i++) {
+    int rank = 0, capacity = 0;
+    std::fscanf(f, "%d%d", &rank, &capacity);
+    es.push_back({rank, capacity});
+  }
+  std::fclose(f);
+  return es;
+}
+
+// Seeded damage to valid inputs: every run answers or refuses by the contract, it
+// refuses exactly the counts outside the program's table, and what it answers is the
+// model's answer for the numbers as read.
+TEST(TarnwickMutations, EveryRunAnswersOrRefuses) {
+  const unsigned seed = 7101;
+  std::mt19937 rng(seed);
+  const std::vector<std::string> counts = {"200179",
+                                           "200180",
+                                           "2000016",
+                                           "2000017",
+                                           "357913941",
+                                           "357913942",
+                                           "-1",
+                                           "0",
+                                           "2147483647",
+                                           "-2147483648",
+                                           "4294967297",
+                                           "4294967296",
+                                           "99999999999999999999999"};
+  const std::vector<std::string> values = {"2147483647", "-2147483648", "0",          "-1",
+                                           "2147483648", "4294967295",  "-4294967297"};
+  std::map<std::string, int> refused, answered;
+  const int kInputs = 60;
+  for (int iter = 0; iter < kInputs; iter++) {
+    const int n = static_cast<int>(rng() % 9);
+    std::vector<Entity> es = random_entities(rng, n, -2, 3, iter % 4 == 3 ? -2 : 0, 3);
+    std::vector<std::string> tokens = {std::to_string(n)};
+    for (const Entity& e : es) {
+      tokens.push_back(std::to_string(e.rank));
+      tokens.push_back(std::to_string(e.capacity));
+    }
+    switch (iter < static_cast<int>(counts.size()) ? 0 : rng() % 4) {
+      case 0:  // the count: each limit once, then one off either way
+        tokens[0] = iter < static_cast<int>(counts.size())
+                        ? counts[iter]
+                        : std::to_string(n + (rng() % 2 ? 1 : -1));
+        break;
+      case 1:  // a rank or a capacity at an extreme of its width, or past it
+        if (n > 0) tokens[1 + rng() % (2 * n)] = values[rng() % values.size()];
+        break;
+      default:
+        break;
+    }
+    std::string input;
+    for (const std::string& t : tokens) input += t + (rng() % 3 ? " " : "\n");
+    if (iter >= static_cast<int>(counts.size()) && rng() % 2) input = mutate(input, rng);
+    const long long count = count_read(input);
+    for (const char* p : kPrograms) {
+      const std::string program = p;
+      const std::string where = "seed " + std::to_string(seed) + ", input " + std::to_string(iter) +
+                                ", n " + std::to_string(count);
+      RunResult r = expect_answer_or_refusal(program, input, where);
+      const std::string shown = program + " / " + where + " on\n" + input.substr(0, 200) + "\n" +
+                                describe(r).substr(0, 400);
+      if (count < 0 || count > capacity_of(program)) {
+        ASSERT_EQ(r.exit_code, 1) << shown;
+        EXPECT_NE(r.err.find("n = " + std::to_string(count) +
+                             (count < 0 ? " is negative" : " is above the capacity")),
+                  std::string::npos)
+            << shown;
+        refused[program]++;
+      } else {
+        ASSERT_EQ(r.exit_code, 0) << shown;
+        const std::vector<Entity> read = entities_read(input, static_cast<int>(count));
+        EXPECT_TRUE(r.output == model_answer(program, std_sorted(program, read))) << shown;
+        answered[program]++;
+      }
+    }
+  }
+  for (const char* p : kPrograms) {
+    EXPECT_GT(refused[p], 5) << p;
+    EXPECT_GT(answered[p], 20) << p;
+  }
 }
 
 // ---- Random cross-checks.
