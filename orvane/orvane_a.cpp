@@ -10,8 +10,8 @@
 // gives the longest chain ending there.
 //
 // Conventions: equal values never step; n = 0 prints 1; the answer is printed
-// through cout with "\n"; capacity 2n <= 400179 positions (n <= 200089). Cost:
-// O(n log^2 n) time; no recursion.
+// through cout with "\n"; capacity 2n <= 400179 positions (n <= 200089), and a
+// larger or a negative n is refused. Cost: O(n log^2 n) time; no recursion.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -72,18 +72,24 @@ struct DepthGroup {
   int shift;
 };
 
-int n;                              // values on the circle
-int values[400179];                 // the doubled sequence
-std::vector<int> stack;             // positions without a greater one yet, for the forest
-std::vector<int> children[400179];  // positions whose parent is p, in decreasing order
-DepthGroup groups[400179];          // the group rooted at p, while p is a group root
-int union_parent[400179];           // union-find parent, -1 for a group root
-int dist[400179];                   // forest edges from a position to its union_parent
+const int kPositions = 400179;     // entries of every table: the doubled sequence
+const int kMaxN = kPositions / 2;  // 2n positions must fit the tables
+
+int n;                                  // values on the circle
+int values[kPositions];                 // the doubled sequence
+std::vector<int> stack;                 // positions without a greater one yet, for the forest
+std::vector<int> children[kPositions];  // positions whose parent is p, in decreasing order
+DepthGroup groups[kPositions];          // the group rooted at p, while p is a group root
+int union_parent[kPositions];           // union-find parent, -1 for a group root
+int dist[kPositions];                   // forest edges from a position to its union_parent
 
 int main() {
   open_files();
   memset(union_parent, 0xFF, sizeof(union_parent));
   scanf("%d", &n);
+  // The values and their copy fill 2n entries of the tables.
+  if (n < 0) refuse("orvane.in", "n = %d is negative", n);
+  if (n > kMaxN) refuse("orvane.in", "n = %d is above the capacity %d", n, kMaxN);
   for (int i = 0; i < n; i++) scanf("%d", &values[i]);
   for (int i = 0; i < n; i++) values[n + i] = values[i];
   int positions = n > 0 ? 2 * n : 0;

@@ -8,9 +8,9 @@
 // path-compressed as they are followed; limits only grow, so jumps stay valid.
 //
 // Conventions: equal values never step; n <= 0 prints 0; the answer is printed
-// through cout with "\n"; capacity 2n <= 500005 positions (n <= 250002). Cost:
-// O(n log n); the chain functions recurse up to about 2n deep, so the work runs on
-// a thread with a 256 MiB stack.
+// through cout with "\n"; capacity 2n <= 500005 positions (n <= 250002), and a
+// larger n is refused. Cost: O(n log n); the chain functions recurse up to about
+// 2n deep, so the work runs on a thread with a 256 MiB stack.
 #include <pthread.h>
 #include <sys/stat.h>
 
@@ -73,11 +73,14 @@ struct Jump {
   int to;
 };
 
-int n;                     // values on the circle
-int next_greater[500005];  // nearest later strictly greater position, or kNone
-Jump jump[500005];         // memoised, path-compressed jumps along each chain
-int leaf_base;             // leaves of the segment tree (a power of two, or 1)
-std::vector<int> tree;     // minimum segment tree over ranks, heap layout from 1
+const int kPositions = 500005;     // entries of every table: the doubled sequence
+const int kMaxN = kPositions / 2;  // 2n positions must fit the tables
+
+int n;                         // values on the circle
+int next_greater[kPositions];  // nearest later strictly greater position, or kNone
+Jump jump[kPositions];         // memoised, path-compressed jumps along each chain
+int leaf_base;                 // leaves of the segment tree (a power of two, or 1)
+std::vector<int> tree;         // minimum segment tree over ranks, heap layout from 1
 
 // Stores value in the leaf of rank pos and updates its ancestors.
 void tree_set(int pos, int value) {
@@ -120,6 +123,7 @@ static void run() {
   std::vector<int> seq;
   std::vector<int> vals;
   scanf("%d", &n);
+  if (n > kMaxN) refuse("orvane.in", "n = %d is above the capacity %d", n, kMaxN);
   if (n > 0) {
     seq.reserve(2 * static_cast<size_t>(n));
     vals.reserve(n);

@@ -8,9 +8,9 @@
 // it read backwards; the longest such path is the answer.
 //
 // Conventions: equal values never step; n = 0 prints 0; the answer is printed with
-// "%d\n"; capacity 2n <= 524288 positions (n <= 262144). Cost: O(n log n) time; the
-// walk recurses as deep as the longest chain, up to n levels, so the work runs on a
-// thread with a 256 MiB stack.
+// "%d\n"; capacity 2n <= 524288 positions (n <= 262144), and a larger or a negative
+// n is refused. Cost: O(n log n) time; the walk recurses as deep as the longest
+// chain, up to n levels, so the work runs on a thread with a 256 MiB stack.
 #include <pthread.h>
 #include <sys/stat.h>
 
@@ -64,11 +64,14 @@ int finish() {
   refuse("orvane.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
-int n;                              // values on the circle
-int walked[524288];                 // 1 for every position already walked
-std::vector<int> children[524288];  // positions whose parent is k, nearest first
-std::vector<int> path;              // root ... current position, decreasing
-int best_chain;                     // greatest count found so far
+const int kPositions = 524288;     // entries of the forest arrays: the doubled sequence
+const int kMaxN = kPositions / 2;  // 2n positions must fit them
+
+int n;                                  // values on the circle
+int walked[kPositions];                 // 1 for every position already walked
+std::vector<int> children[kPositions];  // positions whose parent is k, nearest first
+std::vector<int> path;                  // root ... current position, decreasing
+int best_chain;                         // greatest count found so far
 
 // Visits v and its subtree, counting the path positions inside v's turn.
 void walk(int v) {
@@ -109,6 +112,8 @@ static void run() {
   open_files();
   int count = 0;
   scanf("%d", &count);
+  if (count < 0) refuse("orvane.in", "n = %d is negative", count);
+  if (count > kMaxN) refuse("orvane.in", "n = %d is above the capacity %d", count, kMaxN);
   std::vector<int> a(count, 0);
   for (int i = 0; i < count; i++) scanf("%d", &a[i]);
   printf("%d\n", solve_forest(a));

@@ -8,7 +8,9 @@
 // on the speed of the machine.
 //
 // Conventions: equal values never step; n = 0 prints 0 without reading the clock;
-// the answer is printed with "%d\n". Cost: O(n) per rotation, O(n^2) in all.
+// the answer is printed with "%d\n"; a negative n, or one of 2^30 and more (a vector
+// of n ints no 32-bit address space holds), is refused. Cost: O(n) per rotation,
+// O(n^2) in all.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -90,10 +92,15 @@ int solve_rotations_timed(std::vector<int> a) {
   return best;
 }
 
+// Largest count whose vector of n ints a 32-bit address space can hold.
+const int kMaxN = (1 << 30) - 1;
+
 int main() {
   open_files();
   int n = 0;
   scanf("%d", &n);
+  if (n < 0) refuse("orvane.in", "n = %d is negative", n);
+  if (n > kMaxN) refuse("orvane.in", "n = %d is above the capacity %d", n, kMaxN);
   std::vector<int> a(n, 0);
   for (int i = 0; i < n; i++) scanf("%d", &a[i]);
   printf("%d\n", solve_rotations_timed(a));

@@ -6,7 +6,8 @@
 // and the greatest chain length ending at any position is the answer.
 //
 // Conventions: equal values never step; n = 0 prints 0; the answer is printed with
-// "%d\n". Cost: O(n) time and memory.
+// "%d\n"; a negative n, or one of 2^29 and more (2n chain lengths no 32-bit address
+// space holds), is refused. Cost: O(n) time and memory.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -77,10 +78,15 @@ int solve_doubled(std::vector<int> a) {
   return best;
 }
 
+// Largest count whose 2n chain lengths a 32-bit address space can hold.
+const int kMaxN = (1 << 29) - 1;
+
 int main() {
   open_files();
   int n = 0;
   scanf("%d", &n);
+  if (n < 0) refuse("orvane.in", "n = %d is negative", n);
+  if (n > kMaxN) refuse("orvane.in", "n = %d is above the capacity %d", n, kMaxN);
   std::vector<int> a(n, 0);
   for (int i = 0; i < n; i++) scanf("%d", &a[i]);
   printf("%d\n", solve_doubled(a));

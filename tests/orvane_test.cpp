@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -246,6 +248,179 @@ TEST(OrvaneCapacity, RotatedIncreasingValues) {
     RunResult r = run_task(run.first, input_of(a));
     EXPECT_EQ(r.exit_code, 0) << run.first << ": " << describe(r);
     EXPECT_EQ(r.output, answer_line(run.second)) << run.first << ": " << describe(r);
+  }
+}
+
+// The counts each program takes: one below the lowest is refused as negative, one
+// above the highest as above the capacity (the fixed tables of orvane_a, orvane_c
+// and orvane_d; the vectors a 32-bit address space holds for the others).
+struct Limits {
+  std::string program;
+  long long lowest;
+  long long highest;
+};
+
+const std::vector<Limits> kLimits = {
+    {"orvane_a", 0, 200089}, {"orvane_b", 0, 1073741823}, {"orvane_c", INT_MIN, 250002},
+    {"orvane_d", 0, 262144}, {"orvane_e", 0, 1073741823}, {"orvane_f", 0, 536870911},
+};
+
+// Refused counts, each given with a stale answer file that must not survive.
+TEST(OrvaneRefusals, CountsOutsideTheLimits) {
+  struct Refusal {
+    std::string program;
+    std::string input;
+    std::string fragment;
+  };
+  const std::vector<Refusal> table = {
+      {"orvane_a", "200090\n1 2 3\n", "n = 200090 is above the capacity 200089"},
+      {"orvane_a", "2147483647\n", "n = 2147483647 is above the capacity 200089"},
+      {"orvane_a", "-1\n", "n = -1 is negative"},
+      {"orvane_a", "-2147483648\n5\n", "n = -2147483648 is negative"},
+      {"orvane_b", "1073741824\n1\n", "n = 1073741824 is above the capacity 1073741823"},
+      {"orvane_b", "2147483647\n", "n = 2147483647 is above the capacity 1073741823"},
+      {"orvane_b", "-1\n1\n", "n = -1 is negative"},
+      {"orvane_b", "-2147483648\n", "n = -2147483648 is negative"},
+      {"orvane_c", "250003\n1 2\n", "n = 250003 is above the capacity 250002"},
+      {"orvane_c", "2147483647\n", "n = 2147483647 is above the capacity 250002"},
+      {"orvane_d", "262145\n1\n", "n = 262145 is above the capacity 262144"},
+      {"orvane_d", "2147483647\n", "n = 2147483647 is above the capacity 262144"},
+      {"orvane_d", "-1\n", "n = -1 is negative"},
+      {"orvane_d", "-2147483648\n", "n = -2147483648 is negative"},
+      {"orvane_e", "1073741824\n1\n", "n = 1073741824 is above the capacity 1073741823"},
+      {"orvane_e", "2147483647\n", "n = 2147483647 is above the capacity 1073741823"},
+      {"orvane_e", "-5\n1 2 3 4 5\n", "n = -5 is negative"},
+      {"orvane_f", "536870912\n1\n", "n = 536870912 is above the capacity 536870911"},
+      {"orvane_f", "2147483647\n", "n = 2147483647 is above the capacity 536870911"},
+      {"orvane_f", "-1\n", "n = -1 is negative"},
+      {"orvane_f", "-2147483648\n", "n = -2147483648 is negative"},
+  };
+  for (const Refusal& c : table) {
+    RunResult r = run_program(c.program, {{"orvane.in", c.input}, {"orvane.out", "stale\n"}});
+    check_refusal(r, c.program, "orvane.in", c.fragment, c.program + " on\n" + c.input);
+  }
+  // The whole line, as a user reads it.
+  EXPECT_EQ(run_task("orvane_d", "300000\n").err,
+            "orvane_d: orvane.in: n = 300000 is above the capacity 262144\n");
+}
+
+// Next to the refusals, the counts that still answer: each fixed table filled to
+// its last entry by a file that ends after n (the missing values are 0, or for
+// orvane_c the last one read), a count that one variant refuses and another takes,
+// and the empty file.
+TEST(OrvaneRefusals, CountsAtTheLimitsStillAnswer) {
+  run_cases({
+      {"orvane_a", "200089\n", "1\n"},
+      {"orvane_c", "250002\n", "1\n"},
+      {"orvane_c", "250002\n3 1 2", "3\n"},
+      {"orvane_d", "262144\n", "1\n"},
+      {"orvane_d", "250003\n-1", "2\n"},
+      {"orvane_f", "262145\n4 5", "3\n"},
+      {"orvane_f", "300000\n", "1\n"},
+      {"orvane_b", "", "0\n"},
+      {"orvane_d", "", "0\n"},
+      {"orvane_e", "", "0\n"},
+      {"orvane_f", "", "0\n"},
+  });
+}
+
+// A full circle one above each fixed table is refused, where the same circle one
+// shorter answers (OrvaneCapacity).
+TEST(OrvaneRefusals, FullCircleOneAboveTheTables) {
+  for (const auto& run : std::vector<std::pair<std::string, int>>{
+           {"orvane_a", 200090}, {"orvane_c", 250003}, {"orvane_d", 262145}}) {
+    RunResult r = run_task(run.first, input_of(increasing(run.second)));
+    check_refusal(r, run.first, "orvane.in", "n = " + std::to_string(run.second) + " is above",
+                  run.first + " on increasing values");
+  }
+}
+
+// The count the programs read: the first number as scanf's "%d" takes it (strtol's
+// conversion, clamped at the range of long, then cut to int), 0 when none leads.
+int count_read(const std::string& input) {
+  return static_cast<int>(std::strtol(input.c_str(), nullptr, 10));
+}
+
+// Replaces the leading count of a valid input.
+std::string with_count(const std::string& input, const std::string& count) {
+  size_t end = input.find('\n');
+  return count + input.substr(end);
+}
+
+// A valid count that only makes a run long: quadratic rotations for orvane_b and
+// orvane_e, gigabytes of vectors for orvane_f.
+bool too_costly(const std::string& program, int n) {
+  if (program == "orvane_b" || program == "orvane_e") return n > 3000;
+  if (program == "orvane_f") return n > 300000;
+  return false;
+}
+
+// Seeded damage to valid circles, run on every program: each run answers or refuses
+// by the contract, refuses exactly when the count read is outside its limits, and
+// the variants that read the values alike (all but orvane_c, which repeats the last
+// value read where one is missing) give the same answer. Costly valid counts are
+// not run.
+TEST(OrvaneRefusals, MutatedInputsAnswerOrRefuse) {
+  const unsigned seed = 1327;
+  std::mt19937 rng(seed);
+  // Every limit once, and counts that leave values missing or unread.
+  const std::vector<std::string> counts = {
+      "200089",      "200090",    "250002",     "250003",     "262144",     "262145",
+      "536870911",   "536870912", "1073741823", "1073741824", "2147483647", "-1",
+      "-2147483648", "0",         "+4",         "-0",         "65536"};
+  std::vector<std::string> bases = {example_input("orvane")};
+  for (int k = 0; k < 6; k++) {
+    std::vector<int> a(1 + rng() % 10);
+    for (int& v : a)
+      v = k % 2 ? static_cast<int>(rng()) : static_cast<int>(rng() % 6) - (k % 3 ? 0 : INT_MAX);
+    bases.push_back(input_of(a));
+  }
+  std::map<std::string, int> refused, answered;
+  const int kInputs = 48;
+  for (int iter = 0; iter < kInputs; iter++) {
+    const std::string& base = bases[rng() % bases.size()];
+    std::string input;
+    if (iter < static_cast<int>(counts.size())) {
+      input = with_count(base, counts[iter]);
+    } else {
+      switch (rng() % 3) {
+        case 0:  // one more or one fewer value than the count says
+          input = with_count(base, std::to_string(count_read(base) + (rng() % 2 ? 1 : -1)));
+          break;
+        case 1:
+          input = mutate(with_count(base, counts[rng() % counts.size()]), rng);
+          break;
+        default:
+          input = mutate(base, rng);
+      }
+    }
+    const int n = count_read(input);
+    std::map<std::string, std::string> answers;
+    for (const Limits& limits : kLimits) {
+      const std::string& program = limits.program;
+      const bool inside = n >= limits.lowest && n <= limits.highest;
+      if (inside && too_costly(program, n)) continue;
+      const std::string context = "seed " + std::to_string(seed) + ", input " +
+                                  std::to_string(iter) + ", n " + std::to_string(n);
+      RunResult r = expect_answer_or_refusal(program, input, context);
+      EXPECT_EQ(r.exit_code, inside ? 0 : 1) << program << " / " << context << " on\n"
+                                             << input.substr(0, 200) << "\n"
+                                             << describe(r);
+      if (r.exit_code == 0) {
+        answered[program]++;
+        if (program != "orvane_c" && n >= 1) answers[program] = r.output;
+      } else {
+        refused[program]++;
+      }
+    }
+    for (const auto& answer : answers)
+      EXPECT_EQ(answer.second, answers.begin()->second)
+          << answer.first << " and " << answers.begin()->first << ", input " << iter << " on\n"
+          << input.substr(0, 200);
+  }
+  for (const Limits& limits : kLimits) {
+    EXPECT_GT(refused[limits.program], 0) << limits.program;
+    EXPECT_GT(answered[limits.program], 0) << limits.program;
   }
 }
 
