@@ -5,7 +5,7 @@
 // sum over all starts. Of several longest runs the one that starts last is taken.
 // Costs use the full signed 64-bit product of length and smallest value.
 // Output: the count on its own line, then the positions separated by blanks with a
-// line end after the last. Needs n >= 1 and k >= 0.
+// line end after the last. Needs n from 1 to 536870911 and k >= 0; other input is refused.
 // Cost: O(n log n) time, O(n) memory.
 #include <sys/stat.h>
 
@@ -61,8 +61,15 @@ int finish() {
 
 int main() {
   open_files();
-  int n, k;
+  int n = 0, k = 0;
   scanf("%d%d", &n, &k);
+  // The answer cuts the sorted values around a run within k: there must be a value,
+  // and k must be at least 0, which every run costs. The pairs take 8 bytes each
+  // in the 4 GiB of the original's 32-bit address space.
+  if (n < 0) refuse("collectivism.in", "n = %d is negative", n);
+  if (n == 0) refuse("collectivism.in", "n = 0 leaves no value to choose a run from");
+  if (n > 536870911) refuse("collectivism.in", "n = %d is above the capacity %d", n, 536870911);
+  if (k < 0) refuse("collectivism.in", "k = %d is negative: no run fits within it", k);
   // (value, 0-based input position); sorted by value, then position.
   std::vector<std::pair<int, int>> entries(n, std::make_pair(0, 0));
   for (int i = 0; i < n; i++) {

@@ -6,7 +6,8 @@
 // is taken. Costs use the full signed 64-bit product of length and smallest value.
 // Output: the count on its own line, then every position followed by one blank, no
 // final line end. n = 0 gives the line 0; k < 0 lists every position.
-// Limits: n <= 100499 (the prefix table). Cost: O(n log n) time, O(n) memory.
+// Limits: 0 <= n <= 100499 (the prefix table); other counts are refused.
+// Cost: O(n log n) time, O(n) memory.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -64,8 +65,11 @@ long long prefix_sums[100500];
 
 int main() {
   open_files();
-  int n, k;
+  int n = 0, k = 0;
   scanf("%d%d", &n, &k);
+  // prefix_sums holds the sums of the first 0 to n sorted values.
+  if (n < 0) refuse("collectivism.in", "n = %d is negative", n);
+  if (n > 100499) refuse("collectivism.in", "n = %d is above the capacity %d", n, 100499);
   // (value, 0-based input position); sorted by value, then position.
   std::vector<std::pair<int, int>> entries(n, std::make_pair(0, 0));
   for (int i = 0; i < n; i++) {

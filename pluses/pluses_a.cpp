@@ -6,7 +6,8 @@
 // order, whose smallest run is the largest. A run length counts the cell itself.
 // Conventions: a cell is set when its character is not '0'; the grid is packed
 // into bits and the runs are 16-bit, so rows hold at most 5009 characters and
-// the grid at most 32767 rows. Cost: O(n*m) time, about 8.1 bytes per cell.
+// the grid at most 32767 rows; larger counts are refused.
+// Cost: O(n*m) time, about 8.1 bytes per cell.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -63,22 +64,31 @@ int main() {
 
   int n = 0, m = 0;
   scanf("%d%d", &n, &m);
-  // A count of zero or below gives no rows (or no cells) at all.
-  const size_t rows = n > 0 ? n : 0;
-  const size_t cols = m > 0 ? m : 0;
+  // No rows: nothing to read or store, whatever m is.
+  if (n <= 0) {
+    puts("-1");
+    return finish();
+  }
+  // A 16-bit run holds at most 32767 cells, and a row is read into row_text.
+  if (n > 32767) refuse("pluses.in", "n = %d is above the capacity %d", n, 32767);
+  if (m > 5009) refuse("pluses.in", "m = %d is above the capacity %d", m, 5009);
+  // A negative width gives no cells at all, as 0 does.
+  const int width = m > 0 ? m : 0;
+  const size_t rows = n;
+  const size_t cols = width;
   char row_text[5010] = {};
 
   vector<vector<bool>> grid(rows, vector<bool>(cols));
   for (int i = 0; i < n; i++) {
     // At most 5009 characters, so a longer word cannot overrun the buffer.
     scanf("%5009s", row_text);
-    for (int c = 0; c < m; c++) grid[i][c] = row_text[c] != '0';
+    for (int c = 0; c < width; c++) grid[i][c] = row_text[c] != '0';
   }
 
   vector<vector<short>> left_run(rows, vector<short>(cols));
   vector<vector<short>> up_run(rows, vector<short>(cols));
   for (int i = 0; i < n; i++) {
-    for (int c = 0; c < m; c++) {
+    for (int c = 0; c < width; c++) {
       if (grid[i][c]) {
         left_run[i][c] = c == 0 ? 1 : left_run[i][c - 1] + 1;
         up_run[i][c] = i == 0 ? 1 : up_run[i - 1][c] + 1;
@@ -92,9 +102,9 @@ int main() {
   vector<vector<short>> right_run(rows, vector<short>(cols));
   vector<vector<short>> down_run(rows, vector<short>(cols));
   for (int i = n - 1; i >= 0; i--) {
-    for (int c = m - 1; c >= 0; c--) {
+    for (int c = width - 1; c >= 0; c--) {
       if (grid[i][c]) {
-        right_run[i][c] = c == m - 1 ? 1 : right_run[i][c + 1] + 1;
+        right_run[i][c] = c == width - 1 ? 1 : right_run[i][c + 1] + 1;
         down_run[i][c] = i == n - 1 ? 1 : down_run[i + 1][c] + 1;
       } else {
         right_run[i][c] = 0;
@@ -103,31 +113,27 @@ int main() {
     }
   }
 
-  if (n <= 0) {
-    puts("-1");
-  } else {
-    short best_size = 0;
-    int best_row = -1, best_col = -1;
-    for (int i = 0; i < n; i++) {
-      for (int c = 0; c < m; c++) {
-        if (!grid[i][c]) continue;
-        short k = up_run[i][c];
-        if (down_run[i][c] < k) k = down_run[i][c];
-        if (right_run[i][c] < k) k = right_run[i][c];
-        if (left_run[i][c] < k) k = left_run[i][c];
-        const int size = 4 * k - 3;
-        if (size > best_size) {
-          best_size = static_cast<short>(size);
-          best_row = i;
-          best_col = c;
-        }
+  short best_size = 0;
+  int best_row = -1, best_col = -1;
+  for (int i = 0; i < n; i++) {
+    for (int c = 0; c < width; c++) {
+      if (!grid[i][c]) continue;
+      short k = up_run[i][c];
+      if (down_run[i][c] < k) k = down_run[i][c];
+      if (right_run[i][c] < k) k = right_run[i][c];
+      if (left_run[i][c] < k) k = left_run[i][c];
+      const int size = 4 * k - 3;
+      if (size > best_size) {
+        best_size = static_cast<short>(size);
+        best_row = i;
+        best_col = c;
       }
     }
-    if (best_row == -1) {
-      puts("-1");
-    } else {
-      printf("%d\n%d %d\n", best_size, best_row + 1, best_col + 1);
-    }
+  }
+  if (best_row == -1) {
+    puts("-1");
+  } else {
+    printf("%d\n%d %d\n", best_size, best_row + 1, best_col + 1);
   }
   return finish();
 }

@@ -6,7 +6,8 @@
 // order, whose smallest run is the largest. A run length counts the cell itself.
 // Conventions: a cell holds its character code minus 48; any non-zero cell
 // extends runs, only a cell holding exactly 1 is a centre. Rows hold at most
-// 5009 characters; cells and runs are 32-bit. Cost: O(n*m) time, 20 bytes per cell.
+// 5009 characters; cells and runs are 32-bit. Grids that the 4 GiB of the 32-bit
+// original could not hold are refused. Cost: O(n*m) time, 20 bytes per cell.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -64,22 +65,36 @@ int main() {
 
   int n = 0, m = 0;
   scanf("%d%d", &n, &m);
-  // A count of zero or below gives no rows (or no cells) at all.
-  const size_t rows = n > 0 ? n : 0;
-  const size_t cols = m > 0 ? m : 0;
+  // No rows: nothing to read or store, whatever m is.
+  if (n <= 0) {
+    puts("-1");
+    return finish();
+  }
+  // A row is read into row_text.
+  if (m > 5009) refuse("pluses.in", "m = %d is above the capacity %d", m, 5009);
+  // A negative width gives no cells at all, as 0 does.
+  const int width = m > 0 ? m : 0;
+  // The grid and the four tables live together in the backward pass: on the 32-bit
+  // original each takes a 12-byte row record and 4 bytes a cell per row, and all of
+  // it has to fit in the 4 GiB address space.
+  const long long max_rows = 4294967295LL / (5 * (12 + 4LL * width));
+  if (n > max_rows)
+    refuse("pluses.in", "n = %d is above the capacity %lld for m = %d", n, max_rows, m);
+  const size_t rows = n;
+  const size_t cols = width;
   char row_text[5010] = {};
 
   vector<vector<int>> grid(rows, vector<int>(cols));
   for (int i = 0; i < n; i++) {
     // At most 5009 characters, so a longer word cannot overrun the buffer.
     scanf("%5009s", row_text);
-    for (int c = 0; c < m; c++) grid[i][c] = static_cast<signed char>(row_text[c]) - 48;
+    for (int c = 0; c < width; c++) grid[i][c] = static_cast<signed char>(row_text[c]) - 48;
   }
 
   vector<vector<int>> left_run(rows, vector<int>(cols));
   vector<vector<int>> up_run(rows, vector<int>(cols));
   for (int i = 0; i < n; i++) {
-    for (int c = 0; c < m; c++) {
+    for (int c = 0; c < width; c++) {
       if (grid[i][c] != 0) {
         left_run[i][c] = c == 0 ? 1 : left_run[i][c - 1] + 1;
         up_run[i][c] = i == 0 ? 1 : up_run[i - 1][c] + 1;
@@ -93,9 +108,9 @@ int main() {
   vector<vector<int>> right_run(rows, vector<int>(cols));
   vector<vector<int>> down_run(rows, vector<int>(cols));
   for (int i = n - 1; i >= 0; i--) {
-    for (int c = m - 1; c >= 0; c--) {
+    for (int c = width - 1; c >= 0; c--) {
       if (grid[i][c] != 0) {
-        right_run[i][c] = c == m - 1 ? 1 : right_run[i][c + 1] + 1;
+        right_run[i][c] = c == width - 1 ? 1 : right_run[i][c + 1] + 1;
         down_run[i][c] = i == n - 1 ? 1 : down_run[i + 1][c] + 1;
       } else {
         right_run[i][c] = 0;
@@ -104,31 +119,27 @@ int main() {
     }
   }
 
-  if (n <= 0) {
-    puts("-1");
-  } else {
-    int best_size = INT_MIN;
-    int best_row = -1, best_col = -1;
-    for (int i = 0; i < n; i++) {
-      for (int c = 0; c < m; c++) {
-        if (grid[i][c] != 1) continue;
-        int k = up_run[i][c];
-        if (down_run[i][c] < k) k = down_run[i][c];
-        if (right_run[i][c] < k) k = right_run[i][c];
-        if (left_run[i][c] < k) k = left_run[i][c];
-        const int size = 4 * k - 3;
-        if (size > best_size) {
-          best_size = size;
-          best_row = i;
-          best_col = c;
-        }
+  int best_size = INT_MIN;
+  int best_row = -1, best_col = -1;
+  for (int i = 0; i < n; i++) {
+    for (int c = 0; c < width; c++) {
+      if (grid[i][c] != 1) continue;
+      int k = up_run[i][c];
+      if (down_run[i][c] < k) k = down_run[i][c];
+      if (right_run[i][c] < k) k = right_run[i][c];
+      if (left_run[i][c] < k) k = left_run[i][c];
+      const int size = 4 * k - 3;
+      if (size > best_size) {
+        best_size = size;
+        best_row = i;
+        best_col = c;
       }
     }
-    if (best_row == -1) {
-      puts("-1");
-    } else {
-      printf("%d\n%d %d\n", best_size, best_row + 1, best_col + 1);
-    }
+  }
+  if (best_row == -1) {
+    puts("-1");
+  } else {
+    printf("%d\n%d %d\n", best_size, best_row + 1, best_col + 1);
   }
   return finish();
 }

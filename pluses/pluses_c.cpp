@@ -6,7 +6,7 @@
 // smallest of a cell's four entries is its arm length; a last pass picks the
 // first set cell, in row-major order, with the longest arm.
 // Conventions: a cell is set when its character is not '0'; only the first m
-// characters of a word are used; n and m are at most 5005.
+// characters of a word are used; n and m are at most 5005, larger ones are refused.
 // Cost: O(n*m) time; about 225 MB of static tables whatever the grid's size.
 #include <sys/stat.h>
 
@@ -75,49 +75,57 @@ int main() {
 
   int n = 0, m = 0;
   cin >> n >> m;
+  // No rows: nothing to read or store, whatever m is.
+  if (n <= 0) {
+    cout << "-1" << endl;
+    return finish();
+  }
+  // The fixed tables hold kSide rows of kSide cells.
+  if (n > kSide) refuse("pluses.in", "n = %d is above the capacity %d", n, kSide);
+  if (m > kSide) refuse("pluses.in", "m = %d is above the capacity %d", m, kSide);
+  // A negative width gives no cells at all, as 0 does.
+  const int width = m > 0 ? m : 0;
   for (int i = 0; i < n; i++) {
     string row_text;
     cin >> row_text;
     // Characters missing from a short word count as not set.
-    for (int j = 0; j < m; j++) grid[i][j] = j < (int)row_text.size() && row_text[j] != '0';
+    for (int j = 0; j < width; j++) grid[i][j] = j < (int)row_text.size() && row_text[j] != '0';
   }
 
-  if (m > 0) {
-    for (int j = 0; j < m; j++)
+  if (width > 0) {
+    for (int j = 0; j < width; j++)
       for (int i = 0; i + 1 < n; i++)
         if (grid[i][j]) up_run[i + 1][j] = up_run[i][j] + 1;
-    for (int j = 0; j < m; j++)
+    for (int j = 0; j < width; j++)
       for (int i = n - 1; i >= 1; i--)
         if (grid[i][j]) down_run[i - 1][j] = down_run[i][j] + 1;
   }
 
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j + 1 < width; j++)
+      if (grid[i][j]) left_run[i][j + 1] = left_run[i][j] + 1;
+  for (int i = 0; i < n; i++)
+    for (int j = width - 2; j >= 0; j--)
+      if (grid[i][j + 1]) right_run[i][j] = right_run[i][j + 1] + 1;
+
   int best_arm = -1;
   int best_row = 0, best_col = 0;
-  if (n > 0) {
-    for (int i = 0; i < n; i++)
-      for (int j = 0; j + 1 < m; j++)
-        if (grid[i][j]) left_run[i][j + 1] = left_run[i][j] + 1;
-    for (int i = 0; i < n; i++)
-      for (int j = m - 2; j >= 0; j--)
-        if (grid[i][j + 1]) right_run[i][j] = right_run[i][j + 1] + 1;
-
-    for (int r = 1; r <= n; r++) {
-      for (int c = 1; c <= m; c++) {
-        const int i = r - 1, j = c - 1;
-        short v = right_run[i][j];
-        if (left_run[i][j] < v) v = left_run[i][j];
-        if (down_run[i][j] < v) v = down_run[i][j];
-        if (up_run[i][j] < v) v = up_run[i][j];
-        if (v > best_arm && grid[i][j]) {
-          best_arm = v;
-          best_row = r;
-          best_col = c;
-        }
+  for (int r = 1; r <= n; r++) {
+    for (int c = 1; c <= width; c++) {
+      const int i = r - 1, j = c - 1;
+      short v = right_run[i][j];
+      if (left_run[i][j] < v) v = left_run[i][j];
+      if (down_run[i][j] < v) v = down_run[i][j];
+      if (up_run[i][j] < v) v = up_run[i][j];
+      if (v > best_arm && grid[i][j]) {
+        best_arm = v;
+        best_row = r;
+        best_col = c;
       }
     }
   }
 
-  if (n <= 0 || best_arm == -1) {
+  if (best_arm == -1) {
     cout << "-1" << endl;
   } else {
     cout << 4 * best_arm + 1 << endl << best_row << " " << best_col << endl;

@@ -7,7 +7,8 @@
 // Conventions: rows are kept as text from column 1 of a fixed grid; only '1' is
 // set, so other characters and the missing end of a short line are not. One
 // line is one row: at most 5008 characters are kept, the rest of a longer line
-// is dropped. At most 5009 rows. Cost: O(n*m*min(n, m)) time, 25 MB static grid.
+// is dropped. At most 5009 rows and 5009 columns; larger counts are refused.
+// Cost: O(n*m*min(n, m)) time, 25 MB static grid.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -68,15 +69,30 @@ int main() {
     printf("%d\n", -1);
     return finish();
   }
+  // Rows 1 to 5009 and columns 1 to 5009 of the grid; column 5009 only ever
+  // holds a line's terminating zero.
+  if (n > 5009) refuse("pluses.in", "n = %d is above the capacity %d", n, 5009);
+  if (m > 5009) refuse("pluses.in", "m = %d is above the capacity %d", m, 5009);
   // One line per row: its first 5008 characters are kept, then the terminating
-  // zero; the rest of a longer line is skipped up to its line end.
+  // zero; the rest of a longer line is skipped up to its line end. Each row is
+  // written once over zeros, so every byte after those read is zero.
+  const int kept = 5008;
   for (int r = 1; r <= n; r++) {
     char* row = &grid[r][1];
-    int len = 0, ch;
-    while ((ch = getchar()) != EOF && ch != '\n') {
-      if (len < 5008) row[len++] = static_cast<char>(ch);
+    if (fgets(row, kept + 1, stdin) == nullptr) continue;
+    const size_t len = strlen(row);
+    if (len > 0 && row[len - 1] == '\n') {
+      row[len - 1] = '\0';
+      continue;
     }
-    row[len] = '\0';
+    // A zero byte inside the line hides what follows it: look past it for the line end.
+    if (char* end = static_cast<char*>(memchr(row + len, '\n', kept - len))) {
+      *end = '\0';
+      continue;
+    }
+    int ch;
+    while ((ch = getchar()) != EOF && ch != '\n') {
+    }
   }
 
   best_size = -1;

@@ -268,3 +268,150 @@ TEST(CollectivismRandom, ReferencesAgree) {
       ASSERT_EQ(brute_run(sorted, k, last), window_run(sorted, k, last)) << "case " << t;
   }
 }
+
+namespace {
+
+struct Refusal {
+  std::string program;
+  std::string input;
+  std::string fragment;
+};
+
+// The counts past what each program holds, and what collectivism_a cannot answer:
+// no value at all, or a negative budget, which no run fits.
+TEST(CollectivismRefusals, Table) {
+  const std::vector<Refusal> table = {
+      {"collectivism_a", "0 5\n", "n = 0 leaves no value"},
+      {"collectivism_a", "", "n = 0 leaves no value"},
+      {"collectivism_a", "\n \n", "n = 0 leaves no value"},
+      {"collectivism_a", "-1 5\n7\n", "n = -1 is negative"},
+      {"collectivism_a", "-2147483648 0\n", "n = -2147483648 is negative"},
+      {"collectivism_a", "536870912 0\n1 2 3\n", "n = 536870912 is above the capacity 536870911"},
+      {"collectivism_a", "2147483647 0\n", "n = 2147483647 is above the capacity 536870911"},
+      {"collectivism_a", "3 -1\n1 2 3\n", "k = -1 is negative"},
+      {"collectivism_a", "1 -2147483648\n5\n", "k = -2147483648 is negative"},
+      {"collectivism_b", "-1 5\n7\n", "n = -1 is negative"},
+      {"collectivism_b", "-2147483648 -1\n", "n = -2147483648 is negative"},
+      {"collectivism_b", "100500 0\n1 2 3\n", "n = 100500 is above the capacity 100499"},
+      {"collectivism_b", "2147483647 0\n", "n = 2147483647 is above the capacity 100499"},
+  };
+  for (const Refusal& r : table) expect_refusal(r.program, r.input, r.fragment);
+}
+
+// What stays answered at the edges: collectivism_b's n = 0 (an empty file too) and
+// its negative budgets; a missing budget or missing values read as 0 in both.
+TEST(CollectivismInput, EdgesThatAnswer) {
+  const std::vector<Case> cases = {
+      {"collectivism_b", "", "0\n"},
+      {"collectivism_b", "0 -2147483648\n", "0\n"},
+      {"collectivism_b", "1 -1\n5\n", "1\n1 "},
+      // No budget after n: k is 0, and the missing values are 0 too.
+      {"collectivism_a", "2", "0\n"},
+      {"collectivism_b", "2", "0\n"},
+      {"collectivism_a", "3\n", "0\n"},
+      // Values missing at the end are 0.
+      {"collectivism_a", "4 0\n5 0\n", "1\n1\n"},
+      {"collectivism_b", "4 0\n5 0\n", "1\n1 "},
+  };
+  for (const Case& c : cases) expect_output(c.program, c.input, c.expected);
+}
+
+// collectivism_b's full table, every position outside: n = 100499 and k < 0. The
+// count past it is refused (above); collectivism_a's capacity of 536870911 pairs
+// (4 GiB) is far past what a test run can hold.
+TEST(CollectivismRandom, FullTableNegativeBudget) {
+  const int n = 100499;
+  std::mt19937_64 rng(100499 - 1);
+  std::vector<int> values(n);
+  for (int& v : values) v = static_cast<int32_t>(rng());
+  const std::string input = make_input(values, -1, rng);
+  std::string expected = std::to_string(n) + "\n";
+  for (int i = 1; i <= n; i++) expected += std::to_string(i) + " ";
+  const RunResult r = run_task("collectivism_b", input);
+  EXPECT_EQ(r.exit_code, 0) << describe(r);
+  EXPECT_TRUE(r.output == expected)
+      << "output of " << r.output.size() << " bytes, expected " << expected.size();
+  expect_refusal("collectivism_b", std::to_string(n + 1) + input.substr(input.find(' ')),
+                 "n = 100500 is above the capacity 100499");
+}
+
+// Whether PROGRAM refuses n and k by its limits.
+bool refused(const std::string& program, long long n, long long k) {
+  if (program == "collectivism_a") return n <= 0 || n > 536870911 || k < 0;
+  return n < 0 || n > 100499;
+}
+
+// Seeded damage to valid inputs for both programs: n pushed to 0, to one past the
+// values there are, to each capacity and one past it and to the extremes of int;
+// k pushed below 0 and to its extremes; values pushed to the extremes; and the
+// generic damage. Where n and k are known the run refuses exactly past the limits
+// and otherwise gives the brute-force answer (missing values read as 0); every run
+// answers or refuses by the contract, never a signal, a sanitizer report or a hang.
+TEST(CollectivismMutations, AnswerOrRefuse) {
+  const uint64_t seed = 6101;
+  std::mt19937_64 rng(seed);
+  std::mt19937 damage(static_cast<unsigned>(seed));
+  const long long counts[] = {0,      -1,     1,         2147483647, -2147483648LL,
+                              100499, 100500, 536870912, 65536};
+  const long long budgets[] = {-1, -2147483648LL, 2147483647, 0};
+  const long long extremes[] = {-2147483648LL, 2147483647, 0, -1};
+  std::vector<std::string> refusals;
+  int answers = 0;
+  for (int round = 0; round < 100; round++) {
+    std::vector<int> values(1 + rng() % 8);
+    for (int& v : values) v = static_cast<int>(rng() % 21) - 10;
+    long long n = values.size(), k = rng() % 30;
+    bool known = true;
+    std::string input;
+    switch (round % 5) {
+      case 0:  // n moved: the values past it are ignored, missing ones are 0
+        n = rng() % 2 ? n + static_cast<long long>(rng() % 3) - 1 : counts[rng() % 9];
+        break;
+      case 1:
+        k = budgets[rng() % 4];
+        break;
+      case 2:
+        for (int& v : values)
+          if (rng() % 2) v = static_cast<int>(extremes[rng() % 4]);
+        break;
+      default:
+        known = false;
+    }
+    input = std::to_string(n) + " " + std::to_string(k) + "\n";
+    for (int v : values) input += std::to_string(v) + " ";
+    input += "\n";
+    if (!known) input = mutate(input, damage);
+    std::vector<int> read = values;
+    if (known && n >= 0 && n <= 100499) read.resize(n, 0);
+    for (const char* program : kPrograms) {
+      const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+      const RunResult r = expect_answer_or_refusal(program, input, where);
+      if (known) {
+        EXPECT_EQ(r.exit_code, refused(program, n, k) ? 1 : 0) << program << " " << where;
+        if (r.exit_code == 0 && n <= 100499) {
+          // Past a few values the two-pointer count, which agrees with the brute force.
+          EXPECT_EQ(r.output, read.size() <= 20 ? expected_output(program, read, k, brute_run)
+                                                : expected_output(program, read, k, window_run))
+              << program << " " << where << "\n"
+              << input;
+        }
+      }
+      if (r.exit_code == 0)
+        answers++;
+      else
+        refusals.push_back(r.err);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(answers, 0);
+  for (const std::string fragment :
+       {"collectivism_a: collectivism.in: n = 0", "collectivism_a: collectivism.in: n = -",
+        "collectivism_a: collectivism.in: k = -", "collectivism_a: collectivism.in: n = 536870912",
+        "collectivism_b: collectivism.in: n = -", "collectivism_b: collectivism.in: n = 100500"}) {
+    bool seen = false;
+    for (const auto& err : refusals) seen = seen || err.find(fragment) != std::string::npos;
+    EXPECT_TRUE(seen) << "no mutation reached \"" << fragment << "\"";
+  }
+}
+
+}  // namespace
