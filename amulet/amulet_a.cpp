@@ -59,7 +59,7 @@ int finish() {
 
 int main() {
   open_files();
-  long long x, y;
+  long long x = 0, y = 0;  // stay 0 when the file ends before them
   cin >> x >> y;
   // 64-bit products formed in unsigned arithmetic: the same bits as a wrapping multiply.
   long long t = (long long)(8ULL * (uint64_t)x * (uint64_t)x);

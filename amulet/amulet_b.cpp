@@ -57,7 +57,7 @@ int finish() {
 
 int main() {
   open_files();
-  int x, y;
+  int x = 0, y = 0;  // stay 0 when the file ends before them
   cin >> x >> y;
   const double root_two = 1.4142135623730951;
   long double q = (long double)x / (long double)root_two;

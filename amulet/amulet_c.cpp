@@ -52,7 +52,7 @@ int finish() {
 
 int main() {
   open_files();
-  int x, y;
+  int x = 0, y = 0;  // stay 0 when the file ends before them
   scanf("%d%d", &x, &y);
   const double inverse_root_two = 0.7071067811865476;
   long double p = (long double)inverse_root_two * (long double)x;

@@ -4,14 +4,16 @@
 // Method (product form): for each pair of columns i < j of the top word, each start p of the
 // bottom word and each row distance k, the placements of the left word and of the right word
 // are counted independently and multiplied.
-// Conventions: four words by stream extraction from "crosswords.in" (missing words stay empty);
-// every count is a signed 64-bit integer; the answer and one newline go to "crosswords.out".
+// Conventions: four words by stream extraction from "crosswords.in" (missing words stay empty,
+// a word longer than 2147483647 characters is refused); every count is a signed 64-bit integer,
+// kept modulo 2^64; the answer and one newline go to "crosswords.out".
 // Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons per assignment.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,20 @@ int finish() {
   refuse("crosswords.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// The longest word: lengths enter the loop bounds as signed 32-bit integers.
+const long long kLongestWord = 2147483647;
+
+// Reads the four words; a missing word stays empty, a word too long for the
+// loop bounds is refused as soon as it passes the limit.
+void read_words(istream& in, string words[4]) {
+  for (int n = 0; n < 4; ++n) {
+    in.width(kLongestWord + 1);
+    in >> words[n];
+    if (words[n].size() > static_cast<size_t>(kLongestWord))
+      refuse("crosswords.in", "word %d is longer than %lld characters", n + 1, kLongestWord);
+  }
+}
+
 // Number of frames with these words as top, bottom, left and right word.
 long long count_frames(const string& top_word, const string& bottom_word, const string& left_word,
                        const string& right_word) {
@@ -75,7 +91,7 @@ long long count_frames(const string& top_word, const string& bottom_word, const 
   const int nL = static_cast<int>(L.size());
   const int nR = static_cast<int>(R.size());
   const int max_k = min(nL, nR) - 1;
-  long long sum = 0;
+  uint64_t sum = 0;  // wraps modulo 2^64 like a 64-bit signed sum
   for (int i = 0; i + 1 < nT; ++i) {
     for (int j = i + 1; j <= nT - 1; ++j) {
       const int w = j - i;
@@ -84,11 +100,11 @@ long long count_frames(const string& top_word, const string& bottom_word, const 
         const char b1 = B[p];
         const char b2 = B[p + w];
         for (int k = 1; k <= max_k; ++k) {
-          long long cL = 0;
+          uint64_t cL = 0;
           for (int s = 0; s <= nL - k - 1; ++s) {
             if (L[s] == T[i] && L[s + k] == b1) ++cL;
           }
-          long long cR = 0;
+          uint64_t cR = 0;
           for (int s2 = 0; s2 <= nR - k - 1; ++s2) {
             if (R[s2] == T[j] && R[s2 + k] == b2) ++cR;
           }
@@ -97,14 +113,14 @@ long long count_frames(const string& top_word, const string& bottom_word, const 
       }
     }
   }
-  return sum;
+  return static_cast<long long>(sum);
 }
 
 int main() {
   open_files();
   vector<string> words(4);
-  cin >> words[0] >> words[1] >> words[2] >> words[3];
-  long long total = 0;
+  read_words(cin, words.data());
+  uint64_t total = 0;  // wraps modulo 2^64 like a 64-bit signed sum
   for (int x = 0; x < 4; ++x) {
     for (int y = x + 1; y < 4; ++y) {
       vector<int> others(2);  // the two vertical words, ascending
@@ -114,12 +130,12 @@ int main() {
       }
       const int u = others[0];
       const int v = others[1];
-      total += count_frames(words[x], words[y], words[u], words[v]);
-      total += count_frames(words[y], words[x], words[u], words[v]);
-      total += count_frames(words[x], words[y], words[v], words[u]);
-      total += count_frames(words[y], words[x], words[v], words[u]);
+      total += static_cast<uint64_t>(count_frames(words[x], words[y], words[u], words[v]));
+      total += static_cast<uint64_t>(count_frames(words[y], words[x], words[u], words[v]));
+      total += static_cast<uint64_t>(count_frames(words[x], words[y], words[v], words[u]));
+      total += static_cast<uint64_t>(count_frames(words[y], words[x], words[v], words[u]));
     }
   }
-  cout << total << '\n';
+  cout << static_cast<long long>(total) << '\n';
   return finish();
 }

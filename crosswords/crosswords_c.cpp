@@ -4,7 +4,8 @@
 // Method (product form): for each pair of columns i < j of the top word, each start p of the
 // bottom word and each row distance k, the placements of the left word and of the right word
 // are counted independently and multiplied.
-// Conventions: four words by stream extraction from "crosswords.in" (missing words stay empty);
+// Conventions: four words by stream extraction from "crosswords.in" (missing words stay empty,
+// a word longer than 2147483647 characters is refused);
 // counts are 32-bit, kept modulo 2^32 and printed as a signed 32-bit number with one newline in
 // "crosswords.out".
 // Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons per assignment.
@@ -65,6 +66,20 @@ int finish() {
   refuse("crosswords.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// The longest word: lengths enter the loop bounds as signed 32-bit integers.
+const long long kLongestWord = 2147483647;
+
+// Reads the four words; a missing word stays empty, a word too long for the
+// loop bounds is refused as soon as it passes the limit.
+void read_words(istream& in, string words[4]) {
+  for (int n = 0; n < 4; ++n) {
+    in.width(kLongestWord + 1);
+    in >> words[n];
+    if (words[n].size() > static_cast<size_t>(kLongestWord))
+      refuse("crosswords.in", "word %d is longer than %lld characters", n + 1, kLongestWord);
+  }
+}
+
 // Number of frames with these words as top, bottom, left and right word, modulo 2^32.
 int32_t count_frames(const string& top_word, const string& bottom_word, const string& left_word,
                      const string& right_word) {
@@ -105,7 +120,7 @@ int32_t count_frames(const string& top_word, const string& bottom_word, const st
 int main() {
   open_files();
   vector<string> words(4);
-  cin >> words[0] >> words[1] >> words[2] >> words[3];
+  read_words(cin, words.data());
   uint32_t total = 0;  // wraps modulo 2^32
   for (int x = 0; x < 4; ++x) {
     for (int y = x + 1; y < 4; ++y) {

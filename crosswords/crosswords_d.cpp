@@ -5,11 +5,11 @@
 // bottom word and each row distance k, the placements of the left word and of the right word
 // are counted independently and multiplied. The four role orders of each horizontal pair come
 // from two tables of exchange flags.
-// Conventions: four words from a file stream on "crosswords.in" (missing words stay empty); word
-// lengths are unsigned 32-bit in the loop bounds, except the signed column-distance test; counts
-// are 32-bit, kept modulo 2^32 and written as a signed 32-bit number with no newline to a file
-// stream on "crosswords.out". Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons
-// per assignment.
+// Conventions: four words from a file stream on "crosswords.in" (missing words stay empty, a
+// word longer than 2147483647 characters is refused); word lengths are unsigned 32-bit in the
+// loop bounds, except the signed column-distance test; counts are 32-bit, kept modulo 2^32 and
+// written as a signed 32-bit number with no newline to a file stream on "crosswords.out".
+// Cost: |T|^2 * |B| * min(|L|, |R|) * (|L| + |R|) letter comparisons per assignment.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -60,6 +60,21 @@ int finish(ofstream& fout) {
   refuse("crosswords.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// The longest word: the column distance and the positions in the bottom word
+// are signed 32-bit integers.
+const long long kLongestWord = 2147483647;
+
+// Reads the four words; a missing word stays empty, a word too long for the
+// signed positions is refused as soon as it passes the limit.
+void read_words(istream& in, string words[4]) {
+  for (int n = 0; n < 4; ++n) {
+    in.width(kLongestWord + 1);
+    in >> words[n];
+    if (words[n].size() > static_cast<size_t>(kLongestWord))
+      refuse("crosswords.in", "word %d is longer than %lld characters", n + 1, kLongestWord);
+  }
+}
+
 // Number of frames with these words as top, bottom, left and right word, modulo 2^32.
 int32_t count_frames(const string& top_word, const string& bottom_word, const string& left_word,
                      const string& right_word) {
@@ -103,7 +118,7 @@ int main() {
   ofstream fout;
   open_files(fin, fout);
   string words[4];
-  fin >> words[0] >> words[1] >> words[2] >> words[3];
+  read_words(fin, words);
   // Per step: exchange top and bottom, exchange left and right, then count.
   const int swap_top_bottom[4] = {0, 0, 1, 0};
   const int swap_left_right[4] = {0, 1, 0, 1};

@@ -3,12 +3,14 @@
 // alphabetically last letter.
 // Method: integer arithmetic on distances from Z: the mean distance rounded with a
 // half going up, (sum + n / 2) / n in 32-bit signed division, capped at the least
-// distance plus one. Output: the letter and a newline. Cost: O(length).
+// distance plus one; sums wrap modulo 2^32. A file without a word, or a word longer than
+// 2147483647 characters, is refused. Output: the letter and a newline. Cost: O(length).
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,19 +59,26 @@ int finish() {
   refuse("mark.out", "%s", strerror(errno != 0 ? errno : EIO));
 }
 
+// The longest word: its length is the signed 32-bit divisor of the mean.
+const long long kLongestWord = 2147483647;
+
 int main() {
   open_files();
   string word;
+  cin.width(kLongestWord + 1);  // a longer word is refused as soon as it passes the limit
   cin >> word;
+  if (word.empty()) refuse("mark.in", "no word");
+  if (word.size() > static_cast<size_t>(kLongestWord))
+    refuse("mark.in", "the word is longer than %lld characters", kLongestWord);
   int n = (int)word.size();
-  int dmin = 30;  // above every capital letter's distance from Z
-  int sum = 0;
+  int dmin = 30;     // above every capital letter's distance from Z
+  uint32_t sum = 0;  // 32-bit, wrapping modulo 2^32
   for (char ch : word) {
     int d = 90 - (signed char)ch;
     dmin = min(dmin, d);
-    sum += d;
+    sum += (uint32_t)d;
   }
-  int q = (sum + n / 2) / n;
+  int q = (int)(sum + (uint32_t)(n / 2)) / n;
   int m = min(dmin + 1, q);
   printf("%c\n", 90 - m);
   return finish();

@@ -3,6 +3,7 @@
 // alphabetically last letter.
 // Method: positions from A summed in 32 bits; the mean divided in extended precision,
 // stored as a double and rounded by the library's round (halves away from zero).
+// The sum wraps modulo 2^32; a file without a word is refused.
 // Output: the letter and a newline. Cost: O(length).
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,14 +64,15 @@ int main() {
   open_files();
   string word;
   cin >> word;
+  if (word.empty()) refuse("mark.in", "no word");  // the mean of no letters is no number
   int vmax = 0;
-  int sum = 0;
+  uint32_t sum = 0;  // 32-bit, wrapping modulo 2^32
   for (char ch : word) {
     int v = (signed char)ch - 65;
-    sum += v;
+    sum += (uint32_t)v;
     vmax = max(vmax, v);
   }
-  double mean = (double)((long double)sum / (long double)word.size());
+  double mean = (double)((long double)(int)sum / (long double)word.size());
   int r = (int)round(mean);
   int answer = max(vmax - 1, r);
   printf("%c\n", 65 + answer);

@@ -3,12 +3,14 @@
 // alphabetically last letter.
 // Method: positions from A summed in 32 bits; the mean in extended precision, truncated
 // toward zero and raised by one only when the fraction is strictly above one half.
+// The sum wraps modulo 2^32; a file without a word is refused.
 // Output: the letter and a newline. Cost: O(length).
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,14 +63,15 @@ int main() {
   open_files();
   string word;
   cin >> word;
+  if (word.empty()) refuse("mark.in", "no word");  // the mean of no letters is no number
   int vmax = 0;
-  int sum = 0;
+  uint32_t sum = 0;  // 32-bit, wrapping modulo 2^32
   for (char ch : word) {
     int v = (signed char)ch - 65;
-    sum += v;
+    sum += (uint32_t)v;
     vmax = max(vmax, v);
   }
-  long double mean = (long double)sum / (long double)word.size();
+  long double mean = (long double)(int)sum / (long double)word.size();
   int t = (int)mean;
   int r = mean - t > 0.5L ? t + 1 : t;
   int answer = max(vmax - 1, r);

@@ -60,7 +60,7 @@ int finish() {
 int main() {
   open_files();
   string word;
-  int x;
+  int x = 0;  // stays 0 when the file ends before it
   cin >> word >> x;
   int len = (int)word.size();
   bool has_left = word.find("L") != string::npos;
@@ -68,7 +68,8 @@ int main() {
   if (has_right && has_left) {
     cout << "YES\n";
   } else if (has_left) {
-    cout << (x < -len ? "YES\n" : "NO\n");
+    const int minus_len = (int)(0u - (unsigned)len);  // -len, wrapping as in 32 bits
+    cout << (x < minus_len ? "YES\n" : "NO\n");
   } else if (has_right) {
     cout << (x > len ? "YES\n" : "NO\n");
   } else {

@@ -127,4 +127,31 @@ TEST(AmuletRandom, AgreeWithExtendedReference) {
   }
 }
 
+// x stays 0 when the file ends before it or when it is no number.
+TEST(AmuletInput, MissingXIsZero) {
+  for (const std::string input : {"", "\n", "   \n\t", "abc 5\n", "- 5\n", "+\n", "x"})
+    check_row({input, "0.0000000000", "0", "0.000000000"});
+}
+
+// Seeded damage to valid inputs, x pushed to the ends of each width: nothing is refused,
+// every run writes one line; never a signal or a sanitizer report.
+TEST(AmuletMutations, AlwaysAnswer) {
+  const unsigned seed = 141014;
+  std::mt19937 rng(seed);
+  const std::vector<std::string> bases = {"0 0\n",    "1 0\n",          "-5 3\n",
+                                          "100 -7\n", "1073741823 1\n", "  7\n"};
+  for (int round = 0; round < 70; round++) {
+    const std::string input = mutate(bases[rng() % bases.size()], rng);
+    for (const char* program : {"amulet_a", "amulet_b", "amulet_c"}) {
+      const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+      const RunResult r = expect_answer_or_refusal(program, input, where);
+      EXPECT_EQ(r.exit_code, 0) << program << " " << where << describe(r);
+      EXPECT_TRUE(!r.output.empty() && r.output.back() == '\n' &&
+                  r.output.find('\n') == r.output.size() - 1)
+          << program << " " << where << describe(r);
+      if (HasFailure()) return;
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Crosswords programs: four words laid out as a closed rectangular frame; the count over all
 // 24 role assignments. crosswords_a prints the exact count, the others its signed 32-bit reading;
-// crosswords_d writes no final newline.
+// crosswords_d writes no final newline. A word longer than the signed 32-bit lengths hold
+// is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +160,88 @@ TEST(CrosswordsRandom, AgreeWithBruteForce) {
           << program << ", seed " << seed << ", case " << iter << ", input [" << input << "]\n"
           << describe(r);
     }
+  }
+}
+
+bool is_blank(char ch) { return std::string(" \t\n\v\f\r").find(ch) != std::string::npos; }
+
+// The four words that stream extraction takes from INPUT; missing ones stay empty.
+std::vector<std::string> words_of(const std::string& input) {
+  std::vector<std::string> words(4);
+  size_t at = 0;
+  for (int n = 0; n < 4; n++) {
+    while (at < input.size() && is_blank(input[at])) at++;
+    const size_t from = at;
+    while (at < input.size() && !is_blank(input[at])) at++;
+    words[n] = input.substr(from, at - from);
+  }
+  return words;
+}
+
+// Seeded damage to valid inputs: a word dropped, cut to one letter or lengthened, bytes of
+// any value, any whitespace, and the generic damage. Every run answers the brute-force count
+// (no word here comes near the length limit); never a signal or a sanitizer report.
+TEST(CrosswordsMutations, AlwaysAnswerTheCount) {
+  const unsigned seed = 810182;
+  std::mt19937 rng(seed);
+  const std::vector<std::string> bases = {four("aa"),           "ab ba ab ba\n",   four("abc"),
+                                          "aab\nbaa\nab\nba\n", "xyz yzx zxy xzy", four("aaaa")};
+  for (int round = 0; round < 50; round++) {
+    std::string input = bases[rng() % bases.size()];
+    std::vector<std::string> words = words_of(input);
+    const int w = rng() % 4;
+    switch (rng() % 5) {
+      case 0:  // one word dropped
+        words.erase(words.begin() + w);
+        input = words[0] + " " + words[1] + "\n" + words[2] + "\n";
+        break;
+      case 1:  // one word cut to its first letter
+        words[w] = words[w].substr(0, 1);
+        input = words[0] + "\v" + words[1] + "\f" + words[2] + "\r\n" + words[3];
+        break;
+      case 2:  // one word made long, of its own letters or of high bytes and NULs
+        words[w] += std::string(1 + rng() % 300, rng() % 2 ? words[w][0] : "\x80\0\xff"[rng() % 3]);
+        input = words[0] + "\t" + words[1] + " " + words[2] + "\n\n" + words[3] + "\n";
+        break;
+      default:
+        input = mutate(input, rng);
+    }
+    const std::vector<std::string> read = words_of(input);
+    bool short_words = true;  // the brute force's cost is the sixth power of the length
+    for (const std::string& word : read) short_words &= word.size() <= 400;
+    const long long count = short_words ? brute_count(read) : -1;
+    for (const auto& program : kPrograms) {
+      const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+      const RunResult r = expect_answer_or_refusal(program, input, where);
+      EXPECT_EQ(r.exit_code, 0) << program << " " << where << describe(r);
+      if (count >= 0) {
+        EXPECT_EQ(r.output, expected_output(program, count)) << program << " " << where;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// Lengths enter the loops as signed 32-bit numbers: a word of 2147483648 characters is
+// refused, in any place (a word of 2147483647 is valid but takes years to count). About
+// 2 GiB of memory and up to two minutes per run, so run on request:
+// crosswords_test --gtest_also_run_disabled_tests --gtest_filter='*Huge*'.
+TEST(CrosswordsRefusals, DISABLED_HugeWordPastTheLengthLimit) {
+  const long long limit = 2147483647;
+  struct Case {
+    std::string head, tail;
+    int word;  // which word is too long, from 1
+  };
+  const std::vector<Case> cases = {
+      {"", " aa aa aa\n", 1}, {"aa\n", "\n", 2}, {"aa aa ", " aa\n", 3}, {"a a a ", "", 4}};
+  for (size_t k = 0; k < kPrograms.size(); k++) {
+    const Case& c = cases[k];
+    const RunResult r = run_program(kPrograms[k], {}, [&](const std::string& dir) {
+      write_sparse(dir + "/crosswords.in", c.head, limit + 1, c.tail);
+    });
+    check_refusal(r, kPrograms[k], "crosswords.in",
+                  "word " + std::to_string(c.word) + " is longer than 2147483647 characters",
+                  "a word of 2147483648 characters");
   }
 }
 

@@ -80,6 +80,17 @@ std::string example_input(const std::string& task) {
   return text;
 }
 
+void write_sparse(const std::string& path, const std::string& head, long long zeros,
+                  const std::string& tail) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << path;
+  ASSERT_EQ(pwrite(fd, head.data(), head.size(), 0), (ssize_t)head.size());
+  ASSERT_EQ(ftruncate(fd, (off_t)(head.size() + zeros)), 0);
+  ASSERT_EQ(pwrite(fd, tail.data(), tail.size(), (off_t)(head.size() + zeros)),
+            (ssize_t)tail.size());
+  close(fd);
+}
+
 RunResult run_program(const std::string& program,
                       const std::vector<std::pair<std::string, std::string>>& files,
                       const Setup& setup) {

@@ -32,6 +32,11 @@ std::vector<std::string> all_programs();
 // The example input of a task, examples/TASK.in.
 std::string example_input(const std::string& task);
 
+// Writes a file of HEAD, then ZEROS NUL bytes left as a hole, then TAIL: an input of
+// gigabytes that takes no disk space.
+void write_sparse(const std::string& path, const std::string& head, long long zeros,
+                  const std::string& tail);
+
 // Prepares a run's directory beyond its files: links, directories, permissions.
 using Setup = std::function<void(const std::string& dir)>;
 
