@@ -12,13 +12,16 @@
 // value bounds inclusive, signed 32-bit; a count with a > b gives minus the
 // values strictly between b and a. One count per line, ended by '\n'. An
 // exchange of unequal lengths fails the assertion "r - l == b - a" before any
-// output. Cost: O(m * (m + n)) for the passes, plus the counts' searches.
+// output. Refused: a count of n or a query the file does not hold, a cut
+// outside the block list, and an exchange of reversed or overlapping ranges.
+// Cost: O(m * (m + n)) for the passes, plus the counts' searches.
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +101,89 @@ vector<Block> blocks;
 vector<Query> queries;
 vector<int> plain;
 int n, m;
+
+// The largest n: a vector of ints holds at most 2^30 - 1 of them on the 32-bit
+// platform the programs were made for.
+const int kMaxLength = 1073741823;
+
+// cin stops at the first number it cannot read: that number still gets cin's
+// value for it (0 when it is no number, the nearest end of the int range when
+// it is too large), and every later one gets none.
+enum Read { kRead, kNotANumber, kOutOfRange, kUnread };
+
+// Reads one number with cin into v; v keeps its old value when unread.
+Read read_number(int& v) {
+  int t = 1;  // never cin's value for a number it could not read
+  if (cin >> t) {
+    v = t;
+    return kRead;
+  }
+  if (t == 1) return kUnread;
+  v = t;
+  return t == 0 ? kNotANumber : kOutOfRange;
+}
+
+// The first value scanf could not read (-1 while none), and whether the file
+// ended there. Such a value stays 0; when the queries cannot be read after
+// it, it is what the refusal names.
+int unread_value = -1;
+bool values_cut_short = false;
+
+void note_unread_value(int i) {
+  if (unread_value >= 0) return;
+  unread_value = i;
+  values_cut_short = feof(stdin) != 0;
+}
+
+// Refuses number NAME that cin could not read, as GOT tells. WHERE prefixes
+// the message ("" or "query 3: ").
+[[noreturn]] void refuse_unread(Read got, const char* where, const char* name) {
+  if (got == kUnread) refuse("array.in", "%sthe file ends before %s", where, name);
+  if (got == kNotANumber) refuse("array.in", "%s%s is not a number", where, name);
+  refuse("array.in", "%s%s is outside the signed 32-bit range", where, name);
+}
+
+// Reads the five numbers of query J (0-based). A malformed number is kept
+// only as the last number of the input: before any other it would leave that
+// one without a value.
+void read_query(int j, int& type, int& l, int& r, int& a, int& b) {
+  int* const fields[] = {&type, &l, &r, &a, &b};
+  static const char* const names[] = {"type", "l", "r", "a", "b"};
+  for (int k = 0; k < 5; ++k) {
+    const Read got = read_number(*fields[k]);
+    if (got == kRead || (got != kUnread && k == 4 && j == m - 1)) continue;
+    if (unread_value >= 0 && values_cut_short)
+      refuse("array.in", "the file ends after %d of the n = %d values", unread_value, n);
+    if (unread_value >= 0) refuse("array.in", "value %d is not a number", unread_value + 1);
+    if (got == kUnread && k == 0)
+      refuse("array.in", "the file ends before query %d of m = %d", j + 1, m);
+    char where[32];
+    snprintf(where, sizeof where, "query %d: ", j + 1);
+    refuse_unread(got, where, names[k]);
+  }
+}
+
+// Query J (0-based) cuts the block list after the positions l - 2 and r - 1
+// (1-based l and r), which must lie in -1..n - 1: l in 1..n + 1, r in 0..n.
+// The same holds for a and b of an exchange. FIRST and LAST name the pair.
+void check_ends(int j, const char* first, int x, const char* last, int y) {
+  if (x >= 1 && x <= n + 1 && y >= 0 && y <= n) return;
+  if (x < 1) refuse("array.in", "query %d: %s = %d is below 1", j + 1, first, x);
+  if (x > n + 1)
+    refuse("array.in", "query %d: %s = %d is above n + 1 = %d", j + 1, first, x, n + 1);
+  if (y < 0) refuse("array.in", "query %d: %s = %d is below 0", j + 1, last, y);
+  refuse("array.in", "query %d: %s = %d is above n = %d", j + 1, last, y, n);
+}
+
+// An exchange of equal lengths, 0-based: the block runs of its two ranges are
+// moved as wholes, so each range must run forwards (l <= r + 1) and the two
+// must share no position, unless they are the same range.
+void check_exchange(int j, int l, int r, int a, int b) {
+  if (r < l - 1) refuse("array.in", "query %d: r = %d is below l - 1 = %d", j + 1, r + 1, l);
+  if (l <= r && l != a && max(l, a) <= min(r, b))
+    refuse("array.in", "query %d: the ranges l..r = %d..%d and a..b = %d..%d overlap", j + 1, l + 1,
+           r + 1, a + 1, b + 1);
+}
 
 int block_length(int id) { return blocks[id].end - blocks[id].start + 1; }
 
@@ -186,25 +272,39 @@ bool block_less(int x, int y) {
 }
 
 int main() {
-  cin >> n >> m;
+  // n and m stay 0 when unread, and a malformed one keeps cin's value: refused
+  // only as an n out of range, or as an m whose queries cannot be read after it.
+  const Read got_n = read_number(n);
+  const Read got_m = read_number(m);
+  if (got_n != kRead && n != 0) refuse_unread(got_n, "", "n");
+  if (got_m != kRead && got_m != kUnread && m > 0) refuse_unread(got_m, "", "m");
+  if (n < 0) refuse("array.in", "n = %d is negative", n);
+  if (n > kMaxLength) refuse("array.in", "n = %d is above the capacity %d", n, kMaxLength);
   values.resize(n);
-  for (int i = 0; i < n; ++i) scanf("%d", &values[i]);
+  for (int i = 0; i < n; ++i)
+    if (scanf("%d", &values[i]) != 1) note_unread_value(i);
   plain = values;
   blocks.push_back(Block{0, n - 1, 0, {}});
   order.push_back(0);
 
   for (int j = 0; j < m; ++j) {
     int type, l, r, a, b;
-    cin >> type >> l >> r >> a >> b;
+    read_query(j, type, l, r, a, b);
+    check_ends(j, "l", l, "r", r);
     r = r - 1;
     l = l - 1;
     split_after(l - 1);
     split_after(r);
     if (type == 1) {
+      // The length check needs b - a as an int: true whenever a and b are ends.
+      const long long width = static_cast<long long>(b) - a;
+      if (width < INT_MIN || width > INT_MAX) check_ends(j, "a", a, "b", b);
 #line 240 "array_a"
       assert(r - l == b - a);
+      check_ends(j, "a", a, "b", b);
       a = a - 1;
       b = b - 1;
+      check_exchange(j, l, r, a, b);
       split_after(a - 1);
       split_after(b);
       swap_block_ranges(l, r, a, b);

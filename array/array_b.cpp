@@ -9,8 +9,10 @@
 //
 // Conventions: positions 1-based in the file, half-open 0-based inside; value
 // bounds inclusive, signed 32-bit; a count with a > b gives minus the values
-// strictly between b and a. No checks: ranges of unequal length change places
-// and what lies between them shifts. One count per line, ended by "\n".
+// strictly between b and a. Ranges of unequal length change places and what
+// lies between them shifts. One count per line, ended by "\n". Refused: a
+// count of n or a query the file does not hold, and a query whose ends would
+// be located outside the segment list or would cut it out of order.
 // Cost: O(m * (m + n)) for the passes, plus the counts' searches.
 
 #include <sys/stat.h>
@@ -71,6 +73,72 @@ int finish() {
 vector<pair<int, int>> segments;
 vector<int> values;
 int n, m;
+
+// The largest n: a vector of ints holds at most 2^30 - 1 of them on the 32-bit
+// platform the programs were made for.
+const int kMaxLength = 1073741823;
+
+// The first value scanf could not read (-1 while none), and whether the file
+// ended there. Such a value is 0; when the queries cannot be read after it,
+// it is what the refusal names.
+int unread_value = -1;
+bool values_cut_short = false;
+
+void note_unread_value(int i) {
+  if (unread_value >= 0) return;
+  unread_value = i;
+  values_cut_short = feof(stdin) != 0;
+}
+
+// Refuses query J (0-based), whose number K (0 for type) scanf could not read.
+[[noreturn]] void refuse_unread(int j, int k) {
+  static const char* const names[] = {"type", "l", "r", "a", "b"};
+  if (unread_value >= 0 && values_cut_short)
+    refuse("array.in", "the file ends after %d of the n = %d values", unread_value, n);
+  if (unread_value >= 0) refuse("array.in", "value %d is not a number", unread_value + 1);
+  if (!feof(stdin)) refuse("array.in", "query %d: %s is not a number", j + 1, names[k]);
+  if (k == 0) refuse("array.in", "the file ends before query %d of m = %d", j + 1, m);
+  refuse("array.in", "query %d: the file ends before %s", j + 1, names[k]);
+}
+
+// Reads l, r, a and b of query J (0-based).
+void read_rest(int j, int& l, int& r, int& a, int& b) {
+  const int got = scanf("%d%d%d%d", &l, &r, &a, &b);
+  if (got != 4) refuse_unread(j, max(got, 0) + 1);
+}
+
+// x - 1 with 32-bit wrap-around: -2147483648 - 1 is 2147483647.
+int minus_one(int x) { return static_cast<int>(static_cast<unsigned>(x) - 1u); }
+
+// A count cuts the list at l - 1 and r and sums the segments located between
+// them. With r in 0..n, r is located, and so must be l - 1: l in 1..r + 1.
+// With r outside 0..n no segment is located at r and the count is 0.
+void check_count(int j, int l, int r) {
+  const int x = minus_one(l);
+  if (r < 0 || r > n || (x >= 0 && x <= r)) return;
+  if (l < 1) refuse("array.in", "query %d: l = %d is below 1", j + 1, l);
+  refuse("array.in", "query %d: l = %d is above r + 1 = %d", j + 1, l, r + 1);
+}
+
+// An exchange cuts the list at all four ends and locates each, so they must
+// be positions 0..n, each range must run forwards (l <= r + 1) and the range
+// that starts first must end before the other starts.
+void check_exchange(int j, int l, int r, int a, int b) {
+  int x1 = minus_one(l), y1 = r, x2 = minus_one(a), y2 = b;
+  if (x1 > x2) {
+    swap(x1, x2);
+    swap(y1, y2);
+  }
+  if (x1 >= 0 && x1 <= y1 && y1 <= x2 && x2 <= y2 && y2 <= n) return;
+  if (l < 1) refuse("array.in", "query %d: l = %d is below 1", j + 1, l);
+  if (a < 1) refuse("array.in", "query %d: a = %d is below 1", j + 1, a);
+  if (r < l - 1) refuse("array.in", "query %d: r = %d is below l - 1 = %d", j + 1, r, l - 1);
+  if (b < a - 1) refuse("array.in", "query %d: b = %d is below a - 1 = %d", j + 1, b, a - 1);
+  if (r > n) refuse("array.in", "query %d: r = %d is above n = %d", j + 1, r, n);
+  if (b > n) refuse("array.in", "query %d: b = %d is above n = %d", j + 1, b, n);
+  refuse("array.in", "query %d: the ranges l..r = %d..%d and a..b = %d..%d overlap", j + 1, l, r, a,
+         b);
+}
 
 // Index of the last segment starting at position p; the number of segments
 // when p is the total length; -1 when no segment starts there.
@@ -139,10 +207,12 @@ int count_sorted(int first, int second, int lo, int hi) {
 
 int main() {
   open_files();
-  scanf("%d%d", &n, &m);
+  scanf("%d%d", &n, &m);  // both stay 0 when unread
+  if (n < 0) refuse("array.in", "n = %d is negative", n);
+  if (n > kMaxLength) refuse("array.in", "n = %d is above the capacity %d", n, kMaxLength);
   for (int i = 0; i < n; ++i) {
-    int t;
-    scanf("%d", &t);
+    int t = 0;
+    if (scanf("%d", &t) != 1) note_unread_value(i);
     values.push_back(t);
   }
   segments.push_back(make_pair(0, n));
@@ -150,9 +220,10 @@ int main() {
   vector<vector<int>> queries;
   for (int j = 0; j < m; ++j) {
     int type, l, r, a, b;
-    scanf("%d", &type);
+    if (scanf("%d", &type) != 1) refuse_unread(j, 0);
     if (type == 1) {
-      scanf("%d%d%d%d", &l, &r, &a, &b);
+      read_rest(j, l, r, a, b);
+      check_exchange(j, l, r, a, b);
       l = l - 1;
       a = a - 1;
       if (l > a) {
@@ -164,8 +235,9 @@ int main() {
       split_segments(a, b);
       swap_segments(l, r, a, b);
     } else {
-      scanf("%d%d%d%d", &l, &r, &a, &b);
-      l = l - 1;
+      read_rest(j, l, r, a, b);
+      check_count(j, l, r);
+      l = minus_one(l);
       split_segments(l, r);
       queries.push_back({type, l, r, a, b});
     }

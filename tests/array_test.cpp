@@ -1,9 +1,13 @@
-// Tests of the array programs: edge cases of each variant, and a random
-// cross-check of all three against a direct simulation.
+// Tests of the array programs: edge cases of each variant, a random
+// cross-check of all three against a direct simulation, the inputs each one
+// refuses next to the limits it still answers, and damaged inputs.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -229,5 +233,412 @@ void check_random(unsigned seed, int iterations, int max_n, int max_m, int value
 TEST(ArrayRandom, AgreeWithSimulation) { check_random(1101, 300, 12, 14, 4); }
 
 TEST(ArrayRandom, LargerInputsAgree) { check_random(1102, 6, 3000, 400, 1000); }
+
+// ---- Refusals, and the limits each program still answers ----
+
+// What one program does with an input: answers it, refuses it (a fragment of
+// the message), or, for array_a, stops at its length assertion.
+struct Outcome {
+  enum Kind { kAnswer, kRefusal, kAssertion } kind;
+  std::string text;
+};
+Outcome answers(const std::string& output) { return {Outcome::kAnswer, output}; }
+Outcome refuses(const std::string& fragment) { return {Outcome::kRefusal, fragment}; }
+const Outcome kAsserts = {Outcome::kAssertion, ""};
+
+// array_a's end at its length assertion: abort, nothing written.
+void check_assertion(const RunResult& r, const std::string& where) {
+  EXPECT_EQ(r.signal, SIGABRT) << where << "\n" << describe(r);
+  EXPECT_TRUE(r.has_output) << where;
+  EXPECT_EQ(r.output, "") << where;
+  EXPECT_NE(r.err.find("array_a:240: "), std::string::npos) << where << "\n" << r.err;
+  EXPECT_NE(r.err.find("Assertion `r - l == b - a' failed."), std::string::npos) << where;
+}
+
+void expect_outcome(const std::string& prog, const std::string& input, const Outcome& o,
+                    const std::string& name) {
+  switch (o.kind) {
+    case Outcome::kAnswer:
+      expect_output(prog, input, o.text, name);
+      break;
+    case Outcome::kRefusal:
+      expect_refusal(prog, input, o.text, name);
+      break;
+    case Outcome::kAssertion:
+      check_assertion(run_task(prog, input), prog + " / " + name);
+      break;
+  }
+}
+
+struct Row {
+  const char* name;
+  std::string input;
+  std::vector<Outcome> outcomes;  // for array_a, array_b, array_c
+};
+
+void check_rows(const std::vector<Row>& rows) {
+  for (const Row& row : rows)
+    for (size_t i = 0; i < kPrograms.size(); ++i)
+      expect_outcome(kPrograms[i], row.input, row.outcomes[i], row.name);
+}
+
+std::vector<Outcome> all(const Outcome& o) { return {o, o, o}; }
+
+TEST(ArrayLimits, ReadingTheFile) {
+  check_rows({
+      {"empty file", "", {answers(""), answers(""), refuses("the file ends before n")}},
+      {"only n", "5\n", {answers(""), answers(""), refuses("the file ends before m")}},
+      {"n not a number", "x\n", {answers(""), answers(""), refuses("n is not a number")}},
+      {"m not a number, nothing read after it", "3 x\n", all(answers(""))},
+      {"negative m reads no query", "3 -1\n1 2 3\n0 1 3 1 3\n", all(answers(""))},
+      {"values cut short, no query", "5 0\n1 2\n", all(answers(""))},
+      {"values cut short before the queries", "5 1\n1 2\n",
+       all(refuses("the file ends after 2 of the n = 5 values"))},
+      {"a value not a number", "3 1\n1 x 3\n0 1 3 1 3\n", all(refuses("value 2 is not a number"))},
+      {"the file ends before a query", "3 2\n1 2 3\n0 1 3 1 3\n",
+       all(refuses("the file ends before query 2 of m = 2"))},
+      {"a query cut short", "3 2\n1 2 3\n0 1 3 1 3\n0 1\n",
+       all(refuses("query 2: the file ends before r"))},
+      {"a number of a query not a number", "3 2\n1 2 3\n0 1 x 1 3\n0 1 3 1 3\n",
+       all(refuses("query 1: r is not a number"))},
+      // scanf keeps the low 32 bits of a longer number; cin stops at it.
+      {"a position past the int range",
+       "3 1\n1 2 3\n0 1 99999999999 1 3\n",
+       {refuses("query 1: r is outside the signed 32-bit range"), answers("0\n"),
+        refuses("query 1: r is outside the signed 32-bit range")}},
+      // cin gives the malformed last number 0 and reads nothing after it.
+      {"the last number not a number",
+       "3 1\n1 2 3\n0 1 3 1 x",
+       {answers("0\n"), refuses("query 1: b is not a number"), answers("0\n")}},
+      {"the last number past the int range", "3 1\n1 2 3\n0 1 3 1 99999999999",
+       all(answers("3\n"))},
+  });
+}
+
+TEST(ArrayLimits, LengthOfTheArray) {
+  check_rows({
+      {"n negative", "-1 0\n", all(refuses("n = -1 is negative"))},
+      {"n the lowest int", "-2147483648 0\n", all(refuses("n = -2147483648 is negative"))},
+      {"n past the vector bound", "1073741824 0\n",
+       all(refuses("n = 1073741824 is above the capacity 1073741823"))},
+      {"n past the int range",
+       "2147483648 0\n",
+       {refuses("n is outside the signed 32-bit range"), refuses("n = -2147483648 is negative"),
+        refuses("n is outside the signed 32-bit range")}},
+      {"no array, empty ranges", "0 2\n0 1 0 1 1\n1 1 0 1 0\n", all(answers("0\n"))},
+      {"no array, a position",
+       "0 1\n0 1 1 1 1\n",
+       {refuses("query 1: r = 1 is above n = 0"), answers("0\n"),
+        refuses("query 1: r = 1 is above n = 0")}},
+  });
+}
+
+// Runs PROGRAM on INPUT with its address space bounded a little above this
+// process's own, so that an allocation of gigabytes fails at once.
+RunResult run_with_small_address_space(const std::string& program, const std::string& input) {
+  long vm_kib = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) vm_kib = std::stol(line.substr(7));
+  rlimit saved;
+  getrlimit(RLIMIT_AS, &saved);
+  rlimit bounded = saved;
+  bounded.rlim_cur = static_cast<rlim_t>(vm_kib + 64 * 1024) * 1024;
+  RunResult r = run_program(program, {{"array.in", input}}, [&](const std::string&) {
+    setrlimit(RLIMIT_AS, &bounded);  // inherited by the run, lifted below
+  });
+  setrlimit(RLIMIT_AS, &saved);
+  return r;
+}
+
+// The largest n passes the count check and is allocated as before: here,
+// with the address space bounded, the allocation fails as it always has.
+TEST(ArrayLimits, LargestLengthIsAllocated) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer runtime needs an unbounded address space";
+#endif
+  for (const std::string& prog : kPrograms) {
+    RunResult r = run_with_small_address_space(prog, "1073741823 0\n");
+    EXPECT_EQ(r.signal, SIGABRT) << prog << ": " << describe(r);
+    EXPECT_NE(r.err.find("std::bad_alloc"), std::string::npos) << prog << ": " << describe(r);
+    EXPECT_EQ(r.output, "") << prog;
+  }
+}
+
+TEST(ArrayLimits, PositionsOfACount) {
+  const std::string head = "3 1\n1 2 3\n";
+  check_rows({
+      {"1 to n", head + "0 1 3 1 3\n", all(answers("3\n"))},
+      {"empty at the start", head + "0 1 0 1 3\n", all(answers("0\n"))},
+      {"empty after the end", head + "0 4 3 1 3\n", all(answers("0\n"))},
+      {"from position 0", head + "0 0 2 1 3\n", all(refuses("query 1: l = 0 is below 1"))},
+      {"to n + 1",
+       head + "0 1 4 1 3\n",
+       {refuses("query 1: r = 4 is above n = 3"), answers("0\n"),
+        refuses("query 1: r = 4 is above n = 3")}},
+      {"from n + 2",
+       head + "0 5 3 1 3\n",
+       {refuses("query 1: l = 5 is above n + 1 = 4"), refuses("query 1: l = 5 is above r + 1 = 4"),
+        answers("0\n")}},
+      {"reversed",
+       head + "0 3 1 1 3\n",
+       {answers("0\n"), refuses("query 1: l = 3 is above r + 1 = 2"), answers("0\n")}},
+      {"ending below 0",
+       head + "0 2 -1 1 3\n",
+       {refuses("query 1: r = -1 is below 0"), answers("0\n"), answers("0\n")}},
+      {"from the lowest int",
+       head + "0 -2147483648 3 1 3\n",
+       {refuses("query 1: l = -2147483648 is below 1"),
+        refuses("query 1: l = -2147483648 is below 1"), answers("0\n")}},
+      {"to the lowest int",
+       head + "0 1 -2147483648 1 3\n",
+       {refuses("query 1: r = -2147483648 is below 0"), answers("0\n"),
+        refuses("query 1: r - 1 overflows for r = -2147483648")}},
+      {"to the highest int",
+       head + "0 1 2147483647 1 3\n",
+       {refuses("query 1: r = 2147483647 is above n = 3"), answers("0\n"),
+        refuses("query 1: r = 2147483647 is above n = 3")}},
+      // l - 1 wraps to the top of the range: empty for array_b and array_c.
+      {"over the whole int range",
+       head + "0 -2147483648 2147483647 1 3\n",
+       {refuses("query 1: l = -2147483648 is below 1"), answers("0\n"), answers("0\n")}},
+  });
+}
+
+// An exchange on 1 2 3 4 5, read back position by position.
+std::string exchange_input(const std::string& exchange) {
+  return "5 " + std::to_string(1 + probe_count(5, 1, 5)) + "\n1 2 3 4 5\n" + exchange + "\n" +
+         probe_queries(5, 1, 5);
+}
+
+// The probes' answers for the array ARR of values 1..5.
+Outcome holds(const std::vector<int>& arr) {
+  std::string out;
+  for (int x : arr)
+    for (int v = 1; v <= 5; ++v) out += x == v ? "1\n" : "0\n";
+  return answers(out);
+}
+
+TEST(ArrayLimits, PositionsOfAnExchange) {
+  const Outcome same = holds({1, 2, 3, 4, 5});
+  std::vector<Row> rows = {
+      {"touching 1 and n", "1 1 2 4 5", all(holds({4, 5, 3, 1, 2}))},
+      {"empty ranges at both ends", "1 6 5 1 0", all(same)},
+      {"from position 0", "1 0 1 3 4", all(refuses("query 1: l = 0 is below 1"))},
+      {"to n + 1",
+       "1 1 2 5 6",
+       {refuses("query 1: b = 6 is above n = 5"), refuses("query 1: b = 6 is above n = 5"),
+        refuses("query 1: a + r - l = 6 is above n = 5")}},
+      {"empty ranges past n + 1",
+       "1 7 6 7 6",
+       {refuses("query 1: l = 7 is above n + 1 = 6"), refuses("query 1: r = 6 is above n = 5"),
+        same}},
+      {"reversed ranges",
+       "1 4 2 3 1",
+       {refuses("query 1: r = 2 is below l - 1 = 3"), refuses("query 1: r = 2 is below l - 1 = 3"),
+        same}},
+      {"overlapping ranges",
+       "1 1 2 2 3",
+       {refuses("query 1: the ranges l..r = 1..2 and a..b = 2..3 overlap"),
+        refuses("query 1: the ranges l..r = 1..2 and a..b = 2..3 overlap"),
+        holds({2, 3, 1, 4, 5})}},
+      {"a range with itself",
+       "1 2 3 2 3",
+       {same, refuses("query 1: the ranges l..r = 2..3 and a..b = 2..3 overlap"), same}},
+      {"the second range empty at the start of the first",
+       "1 3 5 3 2",
+       {kAsserts, refuses("query 1: the ranges l..r = 3..5 and a..b = 3..2 overlap"), same}},
+      {"unequal lengths", "1 1 1 3 5", {kAsserts, holds({3, 4, 5, 2, 1}), holds({3, 2, 1, 4, 5})}},
+      {"unequal lengths, one range empty", "1 3 2 4 5", {kAsserts, holds({1, 2, 4, 5, 3}), same}},
+      {"unequal lengths from position 0",
+       "1 1 1 0 2",
+       {kAsserts, refuses("query 1: a = 0 is below 1"), refuses("query 1: a = 0 is below 1")}},
+      {"a at the lowest int",
+       "1 1 1 -2147483648 5",
+       {refuses("query 1: a = -2147483648 is below 1"),
+        refuses("query 1: a = -2147483648 is below 1"),
+        refuses("query 1: a - 1 overflows for a = -2147483648")}},
+      {"l and r at the lowest int",
+       "1 -2147483648 -2147483648 1 1",
+       {refuses("query 1: l = -2147483648 is below 1"),
+        refuses("query 1: l = -2147483648 is below 1"),
+        refuses("query 1: r - 1 overflows for r = -2147483648")}},
+      {"r at the highest int", "1 1 2147483647 1 1",
+       all(refuses("query 1: r = 2147483647 is above n = 5"))},
+  };
+  for (Row& row : rows) row.input = exchange_input(row.input);
+  check_rows(rows);
+}
+
+// ---- Each variant's own answers outside the common domain ----
+
+// What each program makes of queries that it accepts outside the common
+// domain: array_b exchanges ranges of any lengths and counts 0 for an r
+// outside 0..n; array_c swaps r - l + 1 pairs from l and a in increasing
+// offset; all count 0 for l > r. Positions are those each program accepts.
+std::string model(const std::string& prog, std::vector<int> arr,
+                  const std::vector<std::vector<long long>>& queries) {
+  const long long n = static_cast<long long>(arr.size());
+  std::ostringstream out;
+  for (const auto& q : queries) {
+    const long long l = q[1], r = q[2], a = q[3], b = q[4];
+    if (q[0] == 1 && prog == "array_b") {
+      long long x1 = l - 1, y1 = r, x2 = a - 1, y2 = b;
+      if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+      std::vector<int> next(arr.begin(), arr.begin() + x1);
+      next.insert(next.end(), arr.begin() + x2, arr.begin() + y2);
+      next.insert(next.end(), arr.begin() + y1, arr.begin() + x2);
+      next.insert(next.end(), arr.begin() + x1, arr.begin() + y1);
+      next.insert(next.end(), arr.begin() + y2, arr.end());
+      arr = next;
+    } else if (q[0] == 1) {
+      for (long long k = 0; k <= r - l; ++k) std::swap(arr[l - 1 + k], arr[a - 1 + k]);
+    } else {
+      int c = 0;
+      if (!(prog == "array_b" && (r < 0 || r > n)))
+        for (long long i = l - 1; i <= r - 1; ++i) {
+          if (prog == "array_c")
+            c += arr[i] >= a && arr[i] <= b;
+          else
+            c += (arr[i] <= b) - (arr[i] < a);
+        }
+      out << c << '\n';
+    }
+  }
+  return out.str();
+}
+
+// A random query that PROG accepts, mostly outside the common domain.
+std::vector<long long> own_query(const std::string& prog, int n, std::mt19937& rng) {
+  auto pick = [&](long long lo, long long hi) {
+    return std::uniform_int_distribution<long long>(lo, hi)(rng);
+  };
+  const long long far = pick(0, 3) == 0 ? 2147483647LL : n + pick(1, 3);
+  if (pick(0, 1) == 0) {  // a count
+    const long long lo = pick(-3, 3), hi = pick(-3, 3);
+    long long l = pick(1, n + 1), r = pick(l - 1, n);
+    if (prog == "array_a" && pick(0, 2) == 0) r = pick(0, n);  // reversed inside the ends
+    if (prog == "array_b" && pick(0, 2) == 0)
+      l = pick(-far, far), r = pick(0, 1) ? -pick(1, far) : far;
+    if (prog == "array_c" && pick(0, 2) == 0) l = pick(1 - far, far), r = pick(-far, l - 1);
+    return {std::vector<long long>{0, 2, -1}[pick(0, 2)], l, r, lo, hi};
+  }
+  if (prog == "array_b") {  // two ranges apart, of any lengths
+    long long cut[4];
+    for (long long& c : cut) c = pick(0, n);
+    std::sort(cut, cut + 4);
+    std::vector<long long> q = {1, cut[0] + 1, cut[1], cut[2] + 1, cut[3]};
+    if (cut[0] < cut[2] && pick(0, 1)) std::swap(q[1], q[3]), std::swap(q[2], q[4]);
+    return q;
+  }
+  if (prog == "array_c") {  // ranges that may overlap; b plays no part
+    if (pick(0, 4) == 0) {
+      const long long l = pick(1 - far, far);
+      return {1, l, pick(-far, l - 1), pick(-far, far), pick(-far, far)};
+    }
+    const long long len = pick(1, n), l = pick(1, n - len + 1), a = pick(1, n - len + 1);
+    return {1, l, l + len - 1, a, pick(-far, far)};
+  }
+  // array_a: a range with itself, or two empty ranges anywhere in the ends
+  if (pick(0, 1) == 0) {
+    const long long l = pick(1, n), r = pick(l, n);
+    return {1, l, r, l, r};
+  }
+  const long long l = pick(1, n + 1), a = pick(1, n + 1);
+  return {1, l, l - 1, a, a - 1};
+}
+
+TEST(ArrayRandom, EachVariantOutsideTheCommonDomain) {
+  std::mt19937 rng(1103);
+  for (const std::string& prog : kPrograms)
+    for (int iter = 0; iter < 60; ++iter) {
+      RandomInput in;
+      const int n = std::uniform_int_distribution<int>(1, 9)(rng);
+      for (int i = 0; i < n; ++i)
+        in.values.push_back(std::uniform_int_distribution<int>(-3, 3)(rng));
+      const int m = std::uniform_int_distribution<int>(1, 10)(rng);
+      for (int j = 0; j < m; ++j) in.queries.push_back(own_query(prog, n, rng));
+      const std::string text = in.text();
+      RunResult r = run_task(prog, text);
+      ASSERT_EQ(r.exit_code, 0) << prog << " iteration " << iter << "\n" << text << describe(r);
+      ASSERT_EQ(r.output, model(prog, in.values, in.queries))
+          << prog << " iteration " << iter << "\n"
+          << text;
+    }
+}
+
+// ---- Damaged inputs ----
+
+// A run on damaged input: an answer, a refusal by the contract, or array_a's
+// length assertion; never a signal, a sanitizer report or a hang.
+void expect_sound(const std::string& prog, const std::string& input, const std::string& where) {
+  const RunResult r = run_task(prog, input);
+  const std::string context = prog + " / " + where + " on\n" + input.substr(0, 300);
+  if (prog == "array_a" && r.err.find("Assertion `r - l == b - a' failed.") != std::string::npos)
+    return check_assertion(r, context);
+  EXPECT_EQ(r.signal, 0) << context << "\n" << describe(r);
+  if (r.exit_code == 0) {
+    EXPECT_EQ(r.err, "") << context;
+    EXPECT_EQ(r.out, "") << context;
+  } else {
+    check_refusal(r, prog, "array.in", "", context);
+  }
+}
+
+// One damage aimed at the array's own limits: a position pushed to 0, n + 1
+// or an end of the int range, a count raised or made negative, ranges made
+// unequal, reversed or overlapping, or the file cut inside the queries.
+std::string damage(RandomInput in, int kind, std::mt19937& rng) {
+  auto pick = [&](long long lo, long long hi) {
+    return std::uniform_int_distribution<long long>(lo, hi)(rng);
+  };
+  const long long n = static_cast<long long>(in.values.size());
+  long long count_n = n, count_m = static_cast<long long>(in.queries.size());
+  std::vector<long long>* q =
+      in.queries.empty() ? nullptr : &in.queries[pick(0, in.queries.size() - 1)];
+  const long long extremes[] = {0,          -1, 1, n, n + 1, n + 2, 2147483647, -2147483647 - 1,
+                                -2147483647};
+  switch (kind % 6) {
+    case 0:
+    case 1:  // a position
+      if (q) (*q)[(*q)[0] == 1 ? pick(1, 4) : pick(1, 2)] = extremes[pick(0, 8)];
+      break;
+    case 2:  // a count
+      if (pick(0, 1))
+        count_n = std::vector<long long>{1073741824, -1, -2147483647 - 1, n + 1, n - 1}[pick(0, 4)];
+      else
+        count_m = std::vector<long long>{-1, count_m + 1, count_m - 1, 2147483647}[pick(0, 3)];
+      break;
+    case 3:  // the lengths or the order of an exchange's ranges
+      if (q) {
+        (*q)[0] = 1;
+        if (pick(0, 1))
+          (*q)[4] += pick(-2, 2);
+        else
+          (*q)[3] = (*q)[1] + pick(-1, 1), (*q)[4] = (*q)[3] + (*q)[2] - (*q)[1];
+      }
+      break;
+    case 4:  // a range reversed
+      if (q) std::swap((*q)[1], (*q)[2]);
+      break;
+    default: {  // cut inside the queries
+      std::string text = in.text();
+      const size_t from = text.find('\n', text.find('\n') + 1);
+      return text.substr(0, from + pick(0, text.size() - from));
+    }
+  }
+  const std::string text = in.text();
+  return std::to_string(count_n) + ' ' + std::to_string(count_m) + text.substr(text.find('\n'));
+}
+
+TEST(ArrayRobust, DamagedInputsAnswerOrRefuse) {
+  std::mt19937 rng(1104);
+  for (int iter = 0; iter < 120; ++iter) {
+    const RandomInput in = random_input(rng, 8, 6, 3);
+    const std::string text = iter % 2 ? damage(in, iter / 2, rng) : mutate(in.text(), rng);
+    for (const std::string& prog : kPrograms)
+      expect_sound(prog, text, "damage " + std::to_string(iter));
+  }
+}
 
 }  // namespace
