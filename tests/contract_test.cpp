@@ -50,11 +50,8 @@ TEST_P(FileErrors, FullDiskIsRefused) {
         ASSERT_EQ(symlink("/dev/full", (dir + "/" + out).c_str()), 0);
       });
   // beasts_c's trace lines come before the refusal; the refusal is the last line.
-  RunResult refusal = r;
-  if (program() == "beasts_c" && r.err.size() > 1)
-    refusal.err = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
-  check_refusal(refusal, program(), out, "No space left on device", "output on a full device",
-                false);
+  check_refusal(program() == "beasts_c" ? without_trace(r) : r, program(), out,
+                "No space left on device", "output on a full device", false);
 }
 
 TEST_P(FileErrors, OutputThatCannotBeOpenedIsRefused) {

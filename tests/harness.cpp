@@ -52,6 +52,12 @@ std::string shown(const std::string& input) {
   return input.size() > 400 ? input.substr(0, 400) + "..." : input;
 }
 
+// Names a case in failure messages: the program, the context and the input.
+std::string case_name(const std::string& program, const std::string& context,
+                      const std::string& input) {
+  return program + (context.empty() ? "" : " / " + context) + " on\n" + shown(input);
+}
+
 }  // namespace
 
 std::string program_path(const std::string& program) {
@@ -162,13 +168,18 @@ std::string describe(const RunResult& r) {
 void expect_output(const std::string& program, const std::string& input,
                    const std::string& expected, const std::string& context) {
   RunResult r = run_task(program, input);
-  const std::string where =
-      program + (context.empty() ? "" : " / " + context) + " on\n" + shown(input);
+  const std::string where = case_name(program, context, input);
   EXPECT_EQ(r.exit_code, 0) << where << "\n" << describe(r);
   EXPECT_TRUE(r.has_output) << where;
   EXPECT_EQ(r.err, "") << where;
   EXPECT_EQ(r.out, "") << where;
   EXPECT_EQ(r.output, expected) << where;
+}
+
+RunResult without_trace(const RunResult& r) {
+  RunResult last = r;
+  if (r.err.size() > 1) last.err = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+  return last;
 }
 
 void check_refusal(const RunResult& r, const std::string& program, const std::string& file,
@@ -186,6 +197,7 @@ void check_refusal(const RunResult& r, const std::string& program, const std::st
   const std::string head = program + ": " + file + ": ";
   EXPECT_EQ(lines[0].compare(0, head.size(), head), 0) << "expected \"" << head << "\"\n"
                                                        << context;
+  EXPECT_GT(lines[0].size(), head.size()) << "expected what is wrong\n" << context;
   EXPECT_NE(lines[0].find(fragment, head.size()), std::string::npos)
       << "expected \"" << fragment << "\"\n"
       << context;
@@ -195,32 +207,23 @@ void expect_refusal(const std::string& program, const std::string& input,
                     const std::string& fragment, const std::string& context,
                     const std::string& file) {
   const RunResult r = run_task(program, input);
-  const std::string where =
-      program + (context.empty() ? "" : " / " + context) + " on\n" + shown(input);
-  check_refusal(r, program, file.empty() ? task_of(program) + ".in" : file, fragment, where);
+  check_refusal(r, program, file.empty() ? task_of(program) + ".in" : file, fragment,
+                case_name(program, context, input));
 }
 
 RunResult expect_answer_or_refusal(const std::string& program, const std::string& input,
                                    const std::string& context, bool traces) {
   const RunResult r = run_task(program, input);
-  const std::string where = program + (context.empty() ? "" : " / " + context) + " on\n" +
-                            shown(input) + "\n" + describe(r);
-  EXPECT_EQ(r.signal, 0) << where;
-  EXPECT_EQ(r.out, "") << where;
-  EXPECT_TRUE(r.has_output) << where;
+  const std::string where = case_name(program, context, input);
+  EXPECT_EQ(r.signal, 0) << where << "\n" << describe(r);
+  EXPECT_EQ(r.out, "") << where << "\n" << describe(r);
+  EXPECT_TRUE(r.has_output) << where << "\n" << describe(r);
   if (r.exit_code == 0) {
     if (!traces) {
-      EXPECT_EQ(r.err, "") << where;
+      EXPECT_EQ(r.err, "") << where << "\n" << describe(r);
     }
   } else {
-    EXPECT_EQ(r.exit_code, 1) << where;
-    EXPECT_EQ(r.output, "") << where;
-    std::vector<std::string> lines = lines_of(r.err);
-    EXPECT_TRUE(traces ? !lines.empty() : lines.size() == 1) << where;
-    const std::string head = program + ": " + task_of(program) + ".in: ";
-    EXPECT_TRUE(!lines.empty() && lines.back().compare(0, head.size(), head) == 0 &&
-                lines.back().size() > head.size())
-        << where;
+    check_refusal(traces ? without_trace(r) : r, program, task_of(program) + ".in", "", where);
   }
   return r;
 }

@@ -62,10 +62,13 @@ std::string describe(const RunResult& r);
 void expect_output(const std::string& program, const std::string& input,
                    const std::string& expected, const std::string& context = "");
 
+// R with standard error cut to its last line: a refusal after a program's trace lines.
+RunResult without_trace(const RunResult& r);
+
 // Checks that R is a refusal: exit status 1, nothing on standard output, an
 // empty TASK.out (unless OUTPUT_CHECKED is false, for an output that is no
 // regular file), and standard error exactly one line "PROGRAM: FILE: ..."
-// that contains FRAGMENT. WHERE names the case in failure messages.
+// that says what is wrong and contains FRAGMENT. WHERE names the case in failure messages.
 void check_refusal(const RunResult& r, const std::string& program, const std::string& file,
                    const std::string& fragment, const std::string& where,
                    bool output_checked = true);
