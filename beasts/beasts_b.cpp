@@ -102,15 +102,12 @@ int main() {
     long long first_offset = wrap_minus(low, start);
     long long last_offset = wrap_minus(high, start);
     const long long from = first_offset;
-    bool rounded_past_top = false;  // rounding up wrapped past the 64-bit range
     if (first_offset <= 0) {
       first_offset = 0;
     } else {
       if (step == 0) refuse("beasts.in", "B = 0 is not a step: interval %d divides by it", i + 1);
-      if (first_offset % (long long)step != 0) {
+      if (first_offset % (long long)step != 0)
         first_offset = wrap_plus(first_offset - first_offset % (long long)step, step);
-        rounded_past_top = step > 0 && first_offset < from;
-      }
     }
     long long count = 0;
     if (first_offset <= last_offset) {
@@ -118,7 +115,8 @@ int main() {
       if (step <= 0)
         refuse("beasts.in", "B = %d is below 1: its terms never pass R of interval %d", step,
                i + 1);
-      if (rounded_past_top)
+      // With B >= 1 rounding up only lowers the offset when it wrapped past the 64-bit range.
+      if (first_offset < from)
         refuse("beasts.in",
                "interval %d: rounding L - A = %lld up to a multiple of B = %d passes the 64-bit "
                "range",
