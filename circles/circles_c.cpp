@@ -4,17 +4,20 @@
 // Method: the angles are kept in degrees as read, each with a copy a turn above and a
 // turn below (3n values), sorted once; each query is one binary search. Every
 // difference is reduced by 360 while it is at least 360 before the shorter arc is
-// taken, so no arc is negative.
+// taken, so no arc is negative; a difference many turns wide takes runs of those
+// steps at once, with the bytes of the step-by-step loop.
 // Arithmetic: x87 extended precision (long double) for every step; rounded to double
 // are the stored angles, each candidate's weight-10 term, the predecessor's whole cost
 // and the printed answer. Output "%.20f\n" per query.
-// Cost: O((n + m) log n) time, 3n doubles of memory.
+// Cost: O((n + m) log n) time, plus at most 2^20 steps and a few per binade for a
+// difference of more turns; 3n doubles of memory.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +74,7 @@ constexpr long long kMaxPoints = kMaxValues / 3;
 
 long double weighted_arc(double x, double y, double w);
 long double scaled_radians(double x, double w);
+long double take_turns(long double e);
 
 int main() {
   open_files();
@@ -129,7 +133,7 @@ long double weighted_arc(double x, double y, double w) {
         "the angles %.15g and %.15g are too far apart: taking 360 off their difference no longer "
         "changes it",
         x, y);
-  while (e >= 360) e = e - 360;
+  e = take_turns(e);
   long double f = 360 - e;
   while (f >= 360) f = f - 360;  // e = 0 gives 360 here, which becomes 0
   long double d = f > e ? e : f;
@@ -139,4 +143,33 @@ long double weighted_arc(double x, double y, double w) {
 // An angle in degrees turned into radians and multiplied by w.
 long double scaled_radians(double x, double w) {
   return ((static_cast<long double>(kPi) * x) / 180) * w;
+}
+
+// e after taking 360 off while it is at least 360, one rounded step at a time: the
+// same bytes as that loop, without taking each of its steps, some 10^19 for the farthest.
+// Inside one binade [2^k, 2^(k+1)) a step whose exact result stays at or above 2^k
+// is rounded to that binade's grid of 2^(k-63), so it subtracts a whole number of
+// grid units that depends only on 360's place on the grid: always the same, but for
+// a tie, which goes to the even unit, so after one step the count is the same for
+// every further step too. Those steps are counted and taken at once; the steps into
+// the next binade down are taken one at a time. Below 2^20 turns the loop runs as
+// it is.
+long double take_turns(long double e) {
+  const long double run_from = 360.0L * (1 << 20);
+  while (e >= run_from) {
+    e = e - 360;  // this step makes a tie's unit count even
+    if (e < run_from) break;
+    const int k = ilogbl(e);
+    const long double low = ldexpl(1, k);
+    const long double above = e - low;  // exact: e and 2^k are within a factor 2
+    if (above < 360) continue;          // the next step leaves the binade
+    // In grid units: the step, e above 2^k, and the least of that which stays.
+    const uint64_t step = static_cast<uint64_t>(ldexpl(e - (e - 360), 63 - k));
+    const uint64_t units = static_cast<uint64_t>(ldexpl(above, 63 - k));
+    const uint64_t least = static_cast<uint64_t>(ceill(ldexpl(360, 63 - k)));
+    const uint64_t steps = (units - least) / step + 1;
+    e = low + ldexpl(static_cast<long double>(units - steps * step), k - 63);
+  }
+  while (e >= 360) e = e - 360;
+  return e;
 }

@@ -4,16 +4,20 @@
 // Method: every point is converted to radians, rounded to double and stored with one
 // copy a turn above and one a turn below (3n values), sorted once; each query is one
 // binary search. A difference is reduced by 2π while it exceeds 2π (exactly 2π stays
-// and gives the arc 0), then the shorter way round is taken, so no arc is negative.
+// and gives the arc 0), then the shorter way round is taken, so no arc is negative;
+// a difference many turns wide takes runs of those steps at once, with the bytes of
+// the step-by-step loop.
 // Arithmetic: x87 extended precision (long double) for every step; only the stored
 // points and the printed answer are rounded to double. Output "%.10f\n" per query.
-// Cost: O((n + m) log n) time, 3n doubles of memory.
+// Cost: O((n + m) log n) time, plus at most 2^20 steps and a few per binade for a
+// difference of more turns; 3n doubles of memory.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +74,7 @@ constexpr long long kMaxValues = 536870911;
 constexpr long long kMaxPoints = kMaxValues / 3;
 
 long double arc_distance(double a, double b);
+long double take_turns(long double c);
 
 int main() {
   open_files();
@@ -126,7 +131,7 @@ int main() {
                "query %d: a point %Lg radians from a or b is too far: taking a turn off no longer "
                "changes the difference",
                q + 1, c);
-      while (c > kTwoPi) c = c - kTwoPi;
+      c = take_turns(c);
       long double t = kTwoPi - c;
       return c > t ? t : c;
     };
@@ -142,7 +147,36 @@ int main() {
 // The arc between two angles in radians, the shorter way round, reduced into one turn.
 long double arc_distance(double a, double b) {
   long double c = fabs(static_cast<long double>(a) - static_cast<long double>(b));
-  while (c > kTwoPi) c = c - kTwoPi;
+  c = take_turns(c);
   long double t = kTwoPi - c;
   return c > t ? t : c;
+}
+
+// c after taking 2π off while it exceeds 2π, one rounded step at a time: the same
+// bytes as that loop, without taking each of its steps, some 10^19 for the farthest.
+// Inside one binade [2^k, 2^(k+1)) a step whose exact result stays at or above 2^k
+// is rounded to that binade's grid of 2^(k-63), so it subtracts a whole number of
+// grid units that depends only on 2π's place on the grid: always the same, but for
+// a tie, which goes to the even unit, so after one step the count is the same for
+// every further step too. Those steps are counted and taken at once; the steps into
+// the next binade down are taken one at a time. Below 2^20 turns the loop runs as
+// it is.
+long double take_turns(long double c) {
+  const long double run_from = static_cast<long double>(kTwoPi) * (1 << 20);
+  while (c >= run_from) {
+    c = c - kTwoPi;  // this step makes a tie's unit count even
+    if (c < run_from) break;
+    const int k = ilogbl(c);
+    const long double low = ldexpl(1, k);
+    const long double above = c - low;  // exact: c and 2^k are within a factor 2
+    if (above < kTwoPi) continue;       // the next step leaves the binade
+    // In grid units: the step, c above 2^k, and the least of that which stays.
+    const uint64_t step = static_cast<uint64_t>(ldexpl(c - (c - kTwoPi), 63 - k));
+    const uint64_t units = static_cast<uint64_t>(ldexpl(above, 63 - k));
+    const uint64_t least = static_cast<uint64_t>(ceill(ldexpl(kTwoPi, 63 - k)));
+    const uint64_t steps = (units - least) / step + 1;
+    c = low + ldexpl(static_cast<long double>(units - steps * step), k - 63);
+  }
+  while (c > kTwoPi) c = c - kTwoPi;
+  return c;
 }

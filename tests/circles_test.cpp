@@ -1,7 +1,8 @@
 // Tests of the circles programs: the documented answers (including the wrap-around
 // queries in which circles_a and circles_b count a negative arc), the places where
-// values are rounded to double, the edges of the input, and random queries checked
-// against the cost computed from its definition.
+// values are rounded to double, the edges of the input, random queries checked
+// against the cost computed from its definition, and differences of many turns
+// against the step-by-step reduction.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -430,6 +431,10 @@ TEST(CirclesRefusals, Angles) {
        "the angles 1e+300 and -360 are too far apart: taking 360 off their difference no longer "
        "changes it"},
       {"circles_c", "1 1\n0\n-1e22 0\n", "the angles -1e+22 and -360 are too far apart"},
+      // 2^73 + 2^21, the next double after the farthest difference answered.
+      {"circles_c", "1 1\n0\n9444732965739292524544 0\n",
+       "the angles 9.44473296573929e+21 and -360 are too far apart"},
+      {"circles_d", "1 1\n0\n9e21 0\n", "query 1: a point 1.5708e+20 radians from a or b"},
       {"circles_c", "1 1\n0\ninf 0\n", "the angles inf and -360 are too far apart"},
       {"circles_c", "2 1\n0 inf\n0 1e300\n", "the angles 360 and 1e+300 are too far apart"},
       // circles_d: the same past 2^67 radians.
@@ -469,6 +474,22 @@ TEST(CirclesRefusals, EdgesStillAnswer) {
       {"circles_d", "2 2\n-30 400\n100 -385\n3e6 725\n", "34.4346095279\n36.1799387799\n"},
       // Ten thousand turns taken off, one at a time.
       {"circles_c", "1 1\n0\n3600000 7\n", "12.443460952792062\n"},
+      // Billions of turns, taken by runs with the bytes of the loop.
+      {"circles_c", "1 1\n0\n1e12 0\n", "23.962634015954634\n"},
+      {"circles_d", "1 1\n0\n1e12 0\n", "21.9899868070\n"},
+      {"circles_c", "1 1\n0\n-7e11 0\n", "37.925268031909269\n"},
+      {"circles_d", "1 1\n0\n-7e11 0\n", "37.8722171123\n"},
+      // Past the loop's reach: every step in circles_c is still exact below 2^67, so
+      // 1e19 and -1e19 land where 1e12 does (all are 280 above a multiple of 360);
+      // circles_d's steps there are rounded to the grid, 2^-6 radians wide.
+      {"circles_c", "1 2\n0\n1e19 0\n-1e19 0\n", "23.962634015954634\n23.962634015954634\n"},
+      {"circles_d", "1 2\n0\n1e19 0\n-1e19 0\n", "14.1567533054\n14.1567533054\n"},
+      // From 2^71 degrees to the farthest difference answered, 2^73, each step takes one
+      // grid unit off, so every run walks down to the same powers of two and ends
+      // alike; circles_d's steps do so from 2^66 radians to 2^67.
+      {"circles_c", "1 3\n0\n2.4e21 0\n-5e21 0\n9444732965739290427392 0\n",
+       "19.773843811168245\n19.773843811168245\n19.773843811168245\n"},
+      {"circles_d", "1 2\n0\n5e21 0\n-8e21 0\n", "10.5630033054\n10.5630033054\n"},
       {"circles_d", "1 1\n0\n3600000 7\n", "12.4434609528\n"},
       {"circles_a", "1 1\n0\n3600000 7\n", "-628243.2554039340\n"},
       // An infinite point that is no candidate.
@@ -488,6 +509,85 @@ TEST(CirclesRefusals, EdgesStillAnswer) {
       {"circles_b", "1 1\n0\n0 nan\n", "nan\n"},
   };
   for (const Case& c : words) expect_output(c.program, c.input, c.expected);
+}
+
+// ---------------------------------------------------------------------------------
+// Differences many turns wide: circles_c and circles_d take runs of steps at once and
+// must leave the bytes of taking 360 (or 2π) off one rounded step at a time.
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
+
+// The answer to the query (a, 0) with the one point 0, reduced one step at a time.
+std::string stepwise_answer(const std::string& program, double a) {
+  char line[64];
+  if (program == "circles_c") {
+    // Stored values -360, 0, 360: the candidates 0 and -360, both 0 from b.
+    auto weighted_arc = [](double x, double y, double w) {
+      long double e = std::fabs(static_cast<long double>(x) - static_cast<long double>(y));
+      while (e >= 360) e = e - 360;
+      long double f = 360 - e;
+      while (f >= 360) f = f - 360;
+      long double d = f > e ? e : f;
+      return w * ((d * kPi) / 180);
+    };
+    double near_p = static_cast<double>(weighted_arc(a, -360, 10));
+    double cost_p = static_cast<double>(near_p + weighted_arc(-360, 0, 20) + 10);
+    double near_s = static_cast<double>(weighted_arc(a, 0, 10));
+    long double cost_s = near_s + weighted_arc(0, 0, 20) + 10;
+    long double answer = cost_p > cost_s ? cost_s : cost_p;
+    std::snprintf(line, sizeof line, "%.20f\n", static_cast<double>(answer));
+  } else {
+    // Stored values -2π, 0, 2π: the candidates 0 and -2π, both 0 from b.
+    const long double A = static_cast<long double>(a) / 180 * kPi;
+    auto arc = [](double y, long double z) {
+      long double c = std::fabs(static_cast<long double>(y) - z);
+      while (c > kTwoPi) c = c - kTwoPi;
+      long double t = kTwoPi - c;
+      return c > t ? t : c;
+    };
+    auto cost = [&](double y) { return (arc(y, A) * 10 + 10) + arc(y, 0) * 20; };
+    long double cost_s = cost(0), cost_p = cost(-kTwoPi);
+    long double answer = cost_s > cost_p ? cost_p : cost_s;
+    std::snprintf(line, sizeof line, "%.10f\n", static_cast<double>(answer));
+  }
+  return line;
+}
+
+// Seeded differences from 2^20 turns, where the runs begin, to 2^23, which the loop
+// still finishes quickly: both signs, some next to a power of two, where a run ends
+// and the steps into the binade below are taken one by one. In circles_d these steps
+// are rounded (2π is no multiple of the grid above 2^14 radians); in circles_c they
+// are exact below 2^67 degrees, beyond the loop's reach.
+TEST(CirclesTurns, RunsOfStepsLeaveTheLoopsBytes) {
+  const unsigned kSeed = 61021;
+  std::mt19937_64 rng(kSeed);
+  for (const char* program : {"circles_c", "circles_d"}) {
+    const std::string p = program;
+    // A degree in the program's own unit of difference.
+    const double unit = p == "circles_c" ? 1 : kPi / 180;
+    const double turn = p == "circles_c" ? 360 : kTwoPi;
+    std::vector<double> as;
+    for (int i = 0; i < 32; i++) {
+      double turns = std::ldexp(1.0, 20) * std::exp2(std::uniform_real_distribution<>(0, 3)(rng));
+      double a = turns * turn / unit;
+      if (i % 4 == 3) {
+        // Within a few turns of a power of two.
+        int k = std::ilogb(a * unit);
+        a = (std::ldexp(1.0, k) + std::uniform_real_distribution<>(-3, 3)(rng) * turn) / unit;
+      }
+      as.push_back(i % 2 ? -a : a);
+    }
+    std::string input = "1 " + std::to_string(as.size()) + "\n0\n";
+    std::string expected;
+    char token[64];
+    for (double a : as) {
+      std::snprintf(token, sizeof token, "%.17g 0\n", a);
+      input += token;
+      expected += stepwise_answer(p, std::strtod(token, nullptr));
+    }
+    expect_output(p, input, expected, p + " seed " + std::to_string(kSeed));
+  }
 }
 
 // The counts at each capacity still answer; the lists take gigabytes and minutes, so
@@ -600,16 +700,11 @@ TEST(CirclesMutations, EveryRunAnswersOrRefuses) {
     }
     const Reading read = read_as_the_programs(input);
     // Long runs by design, not run: many queries the file does not hold (each 0 0), and
-    // many points; and in circles_c and circles_d, differences of many turns, taken
-    // off one at a time.
+    // many points.
     if (read.m > 100000) continue;
-    const bool far = std::any_of(read.angles.begin(), read.angles.end(), [](double x) {
-      return std::isfinite(x) && std::fabs(x) > 1e7 && std::fabs(x) < 1e30;
-    });
     for (const char* program : kPrograms) {
       const std::string p = program;
       if (read.n > 1000000 && read.n <= capacity_of(p)) continue;
-      if (far && (p == "circles_c" || p == "circles_d")) continue;
       const std::string where = "seed " + std::to_string(kSeed) + ", input " +
                                 std::to_string(iter) + ", n " + std::to_string(read.n) + ", m " +
                                 std::to_string(read.m);
