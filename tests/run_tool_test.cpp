@@ -1,9 +1,11 @@
 // tools/run with a task word: every variant of the task on one input, and the
-// line that groups the variants whose output files are byte-identical.
+// line that groups the variants whose output files are byte-identical; the
+// names tools/run and tools/bench do not know.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -17,10 +19,10 @@ struct ToolRun {
   std::string text;  // standard output and standard error together
 };
 
-// Runs tools/run with ARGS against this build's programs.
-ToolRun run_tool(const std::string& args) {
-  const std::string command = "BUILD_DIR='" + build_dir() + "' '" + source_dir() + "/tools/run' " +
-                              args + " 2>&1 </dev/null";
+// Runs TOOL (run or bench) with ARGS against this build's programs.
+ToolRun run_tool(const std::string& args, const std::string& tool = "run") {
+  const std::string command = "BUILD_DIR='" + build_dir() + "' '" + source_dir() + "/tools/" +
+                              tool + "' " + args + " 2>&1 </dev/null";
   ToolRun r;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return r;
@@ -75,6 +77,29 @@ TEST(RunTool, UnknownNameListsTasksAndPrograms) {
   EXPECT_NE(r.text.find("orvane_z is neither a task nor a program"), std::string::npos) << r.text;
   EXPECT_NE(r.text.find("tasks: amulet array beasts"), std::string::npos) << r.text;
   EXPECT_NE(r.text.find(" orvane_f "), std::string::npos) << r.text;
+}
+
+// A task without benchmarks and a name that is no task: one line each, the
+// benchmarked tasks listed, status 2, nothing measured.
+TEST(BenchTool, NameWithoutBenchmarksListsTheBenchmarkedTasks) {
+  const struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"suitcase", "tools/bench: suitcase is a task without benchmarks\n"},
+      {"nosuch", "tools/bench: nosuch is not a task\n"},
+      {"--repeat 1 array nosuch", "tools/bench: nosuch is not a task\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run_tool(c.args, "bench");
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.text;
+    EXPECT_EQ(r.text.rfind(c.line, 0), 0u) << c.args << "\n" << r.text;
+    EXPECT_NE(r.text.find("\ntasks with benchmarks: array beasts circles "), std::string::npos)
+        << c.args << "\n"
+        << r.text;
+    EXPECT_EQ(r.text.find("Traceback"), std::string::npos) << c.args << "\n" << r.text;
+    EXPECT_EQ(std::count(r.text.begin(), r.text.end(), '\n'), 2) << c.args << "\n" << r.text;
+  }
 }
 
 }  // namespace
