@@ -8,7 +8,8 @@
 // Conventions: pattern up to 18 characters (a half's value is signed 32-bit), m up to
 // 2^30, remainders and their sums in signed 32-bit; answer ends with std::endl.
 // A longer pattern, a half with more fillings than a table can hold, and a modulus that
-// is missing or not positive are refused.
+// is missing, not a number or zero are refused. A negative m is answered as the division
+// computes it, each remainder taking the sign of its value.
 // Cost: O(F log F) time for F fillings of the larger half, one 4-byte entry per filling.
 #include <sys/stat.h>
 
@@ -73,6 +74,10 @@ int32_t fill_count;        // next free slot of the table being filled
 // Most 32-bit entries one table may hold: the largest vector of them on a 32-bit platform.
 const int32_t kTableCapacity = 536870911;
 
+// x mod m as the 32-bit division gives it; the least value by -1, which traps on this
+// processor, gives 0 like every other value (a half's value may wrap to -2^31).
+static inline int32_t remainder32(int32_t x, int32_t m) { return m == -1 ? 0 : x % m; }
+
 // a + b with the wrap of 32-bit arithmetic, for sums of remainders when m is above 2^30.
 static inline int32_t wrapped_sum(int32_t a, int32_t b) {
   return (int32_t)((uint32_t)a + (uint32_t)b);
@@ -106,7 +111,7 @@ void enumerate_fillings(int32_t pos, int32_t value, std::vector<int32_t>& out) {
     pos++;
   }
   if (pos == part_length) {
-    out[fill_count] = value % modulus;
+    out[fill_count] = remainder32(value, modulus);
     fill_count++;
     return;
   }
@@ -164,14 +169,14 @@ int main() {
   if (right_count > kTableCapacity)
     refuse("quillet.in", "the right half of the pattern has %d fillings, above the capacity %d",
            right_count, kTableCapacity);
-  // Every remainder divides by m: missing, not a number, zero or negative is refused.
-  if (modulus <= 0) {
+  // Every remainder divides by m: missing, not a number or zero is refused. A number past
+  // the 32-bit range is read as its nearest end and divides like any other.
+  if (modulus == 0) {
     if (pattern.empty()) refuse("quillet.in", "no pattern");
-    if (std::cin.fail() && modulus == 0)
+    if (std::cin.fail())
       refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
                                           : "the modulus after the pattern is not a number");
-    if (std::cin.fail()) refuse("quillet.in", "m is below -2147483648, not positive");
-    refuse("quillet.in", "m = %d is not positive", modulus);
+    refuse("quillet.in", "m = 0 cannot divide");
   }
   collect_residues(left, true, left_residues);
   collect_residues(right, false, right_residues);
@@ -182,11 +187,11 @@ int main() {
   scale_residues(left_residues, p % modulus, modulus);
 
   const int32_t m = modulus;
-  int32_t least_remainder = wrapped_sum(left_residues[0], right_residues[0]) % m;
+  int32_t least_remainder = remainder32(wrapped_sum(left_residues[0], right_residues[0]), m);
   int32_t i = (int32_t)left_residues.size() - 2;
   for (int32_t r : right_residues) {
     while (i >= 0 && wrapped_sum(left_residues[i], r) >= m) i--;
-    int32_t candidate = wrapped_sum(r, left_residues[i + 1]) % m;
+    int32_t candidate = remainder32(wrapped_sum(r, left_residues[i + 1]), m);
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << std::endl;

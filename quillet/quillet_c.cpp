@@ -6,7 +6,9 @@
 // go the same way, the leftmost '?' taking 1 to 9.
 // Conventions: pattern up to 14 characters, m up to 2^30; values in 64-bit, remainders
 // and their sums in signed 32-bit; answer ends with "\n". A longer pattern, and a
-// modulus that is missing or not positive, are refused.
+// modulus that is missing, not a number or zero, are refused. A negative m is answered
+// as the division computes it: every remainder lies above m, so the answer is m itself
+// (0 for "?").
 // Cost: O(10^(k/2) * k * log) time, 10^floor(k/2) table entries of 4 bytes.
 #include <sys/stat.h>
 
@@ -68,16 +70,20 @@ std::string pattern;                    // the input pattern
 std::vector<long long> unknown_places;  // place values of the '?', leftmost first
 int32_t modulus;                        // m
 
-// Refuses a modulus that cannot divide: missing, not a number, zero or negative.
+// Refuses a modulus that cannot divide: missing, not a number or zero. A number past
+// the 32-bit range is read as its nearest end and divides like any other.
 static void check_modulus() {
-  if (modulus > 0) return;
+  if (modulus != 0) return;
   if (pattern.empty()) refuse("quillet.in", "no pattern");
-  if (std::cin.fail() && modulus == 0)
+  if (std::cin.fail())
     refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
                                         : "the modulus after the pattern is not a number");
-  if (std::cin.fail()) refuse("quillet.in", "m is below -2147483648, not positive");
-  refuse("quillet.in", "m = %d is not positive", modulus);
+  refuse("quillet.in", "m = 0 cannot divide");
 }
+
+// x mod m as the 32-bit division gives it; the least value by -1, which traps on this
+// processor, gives 0 like every other value.
+static inline int32_t remainder32(int32_t x, int32_t m) { return m == -1 ? 0 : x % m; }
 
 // Sum of digit_j(counter) * places[first + j] for j < count; digit j of the counter
 // fills the group's place j, the lowest digit the group's leftmost '?'.
@@ -124,6 +130,7 @@ int main() {
 
   std::vector<int32_t> half_residues;
   half_residues.reserve(first_leads ? first_count / 10 * 9 : first_count);
+  // Values stay within 2^61 of 0, so their 64-bit remainders never meet the -1 trap.
   for (int32_t c = 0; c < first_count; c++) {
     if (first_leads && c % 10 == 0) continue;
     long long v = known_value + group_value(c, 0, h);
@@ -136,10 +143,12 @@ int main() {
     if (second_leads && i % 10 == 0) continue;
     long long u = group_value(i, h, k - h);
     int32_t g = (int32_t)(u % modulus);
-    auto it = std::lower_bound(half_residues.begin(), half_residues.end(), modulus - g);
+    // m - g passes -2^31 for a negative m near it: it wraps as in 32-bit arithmetic.
+    const int32_t partner = (int32_t)((uint32_t)modulus - (uint32_t)g);
+    auto it = std::lower_bound(half_residues.begin(), half_residues.end(), partner);
     int32_t a = it != half_residues.end() ? *it : half_residues.front();
     // The sum passes 2^31 for m above 2^30: it wraps as in 32-bit arithmetic.
-    int32_t candidate = (int32_t)((uint32_t)a + (uint32_t)g) % modulus;
+    int32_t candidate = remainder32((int32_t)((uint32_t)a + (uint32_t)g), modulus);
     if (candidate < least_remainder) least_remainder = candidate;
   }
   std::cout << least_remainder << "\n";

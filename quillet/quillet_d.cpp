@@ -4,7 +4,9 @@
 // The answer is an upper bound on the exact one and depends on the machine's speed.
 // Conventions: pattern up to 18 characters, values and m in signed 64-bit; the generator
 // is seeded with 580 before main; the answer has no final newline. A longer pattern's
-// value wraps as in 64-bit arithmetic; a modulus that is missing or not positive is refused.
+// value wraps as in 64-bit arithmetic; a modulus that is missing, not a number or zero is
+// refused. A negative m is answered as the division computes it, each remainder taking
+// the sign of its value.
 // Cost: one trial is O(len) with one rand() per '?'; the run takes 1.9 s regardless.
 #include <sys/stat.h>
 
@@ -81,14 +83,14 @@ int main() {
   std::string pattern;
   long long modulus = 0;
   std::cin >> pattern >> modulus;
-  // Every trial divides by m.
-  if (modulus <= 0) {
+  // Every trial divides by m. A number past the 64-bit range is read as its nearest end
+  // and divides like any other.
+  if (modulus == 0) {
     if (pattern.empty()) refuse("quillet.in", "no pattern");
-    if (std::cin.fail() && modulus == 0)
+    if (std::cin.fail())
       refuse("quillet.in", std::cin.eof() ? "no modulus after the pattern"
                                           : "the modulus after the pattern is not a number");
-    if (std::cin.fail()) refuse("quillet.in", "m is below -9223372036854775808, not positive");
-    refuse("quillet.in", "m = %lld is not positive", modulus);
+    refuse("quillet.in", "m = 0 cannot divide");
   }
 
   long long least_remainder = 1000000000000000000LL;
@@ -107,7 +109,9 @@ int main() {
         v += (unsigned long long)(long long)(pattern[i] - '0');
       }
     }
-    long long r = (long long)v % modulus;
+    // The least value by -1 traps on this processor; its remainder is 0, as for every
+    // other value.
+    long long r = modulus == -1 ? 0 : (long long)v % modulus;
     if (r < least_remainder) least_remainder = r;
   }
   std::cout << least_remainder;

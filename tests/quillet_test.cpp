@@ -276,33 +276,29 @@ std::string binary_token(size_t n) {
 
 TEST(QuilletRefusals, EachProgramRefusesWhatItCannotHold) {
   const std::vector<Refusal> table = {
-      // The modulus: missing, no number, zero, negative, below the 32-bit range.
+      // The modulus: missing, no number, zero (also written -0 or after a sign).
       {"quillet_a", "12\n", "no modulus after the pattern"},
       {"quillet_a", "1?3", "no modulus after the pattern"},
       {"quillet_a", "1?3 m=5\n", "the modulus after the pattern is not a number"},
-      {"quillet_a", "1?3 0\n", "m = 0 is not positive"},
-      {"quillet_a", "1?3 -7\n", "m = -7 is not positive"},
-      {"quillet_a", "1?3 -2147483648\n", "m = -2147483648 is not positive"},
-      {"quillet_a", "1?3 -99999999999\n", "m is below -2147483648"},
+      {"quillet_a", "1?3 0\n", "m = 0 cannot divide"},
+      {"quillet_a", "1?3 -0\n", "m = 0 cannot divide"},
+      {"quillet_a", "1?3 -\n", "the modulus after the pattern is not a number"},
       {"quillet_b", "", "no pattern"},
       {"quillet_b", " \n\t\n", "no pattern"},
       {"quillet_b", "?\n", "no modulus after the pattern"},
       {"quillet_b", "1?3 abc\n", "the modulus after the pattern is not a number"},
-      {"quillet_b", "1?3 0\n", "m = 0 is not positive"},
-      {"quillet_b", "1?3 -1\n", "m = -1 is not positive"},
-      {"quillet_b", "1?3 -99999999999\n", "m is below -2147483648"},
+      {"quillet_b", "1?3 0\n", "m = 0 cannot divide"},
+      {"quillet_b", "1?3 -0\n", "m = 0 cannot divide"},
       {"quillet_c", "", "no pattern"},
       {"quillet_c", "??\n", "no modulus after the pattern"},
       {"quillet_c", "1?3 ?\n", "the modulus after the pattern is not a number"},
-      {"quillet_c", "1?3 0\n", "m = 0 is not positive"},
-      {"quillet_c", "1?3 -2147483648\n", "m = -2147483648 is not positive"},
+      {"quillet_c", "1?3 0\n", "m = 0 cannot divide"},
+      {"quillet_c", "1?3 -x\n", "the modulus after the pattern is not a number"},
       {"quillet_d", "", "no pattern"},
       {"quillet_d", "1?3\n", "no modulus after the pattern"},
       {"quillet_d", "? x\n", "the modulus after the pattern is not a number"},
-      {"quillet_d", "1?3 0\n", "m = 0 is not positive"},
-      {"quillet_d", "1?3 -1\n", "m = -1 is not positive"},
-      {"quillet_d", "1?3 -9223372036854775808\n", "m = -9223372036854775808 is not positive"},
-      {"quillet_d", "1?3 -99999999999999999999\n", "m is below -9223372036854775808"},
+      {"quillet_d", "1?3 0\n", "m = 0 cannot divide"},
+      {"quillet_d", "1?3 -0\n", "m = 0 cannot divide"},
       // The pattern: longer than the table of powers or a half's 32-bit value.
       {"quillet_a", "123456789012345678 5\n",
        "the pattern has 18 characters, above the longest 17"},
@@ -337,6 +333,156 @@ TEST(QuilletRefusals, AnswersThatNeverDivideStay) {
                 {"quillet_a", "?? -5\n", "0\n"},
                 {"quillet_a", "???\n", "0\n"},
                 {"quillet_a", "????????? 0\n", "0\n"}});
+}
+
+// A negative m divides like any other, each remainder taking the sign of its value: every
+// remainder of quillet_a and quillet_c lies above m, so they answer m itself, while
+// quillet_b and quillet_d answer their least remainder.
+TEST(QuilletNegativeModulus, AnsweredAsTheProgramsDivide) {
+  const std::string int_min_half = "\x1b,),(-*,(";  // nine bytes whose value is -2^31
+  expect_cases({
+      {"quillet_a", "12 -7\n", "-7\n"},
+      {"quillet_b", "12 -7\n", "5\n"},
+      {"quillet_c", "12 -7\n", "-7\n"},
+      {"quillet_a", "?5 -3\n", "-3\n"},
+      {"quillet_b", "?5 -3\n", "2\n"},
+      {"quillet_c", "?5 -3\n", "-3\n"},
+      // By -1 every remainder is 0, also that of quillet_b's halves of value -2^31.
+      {"quillet_a", "12 -1\n", "-1\n"},
+      {"quillet_b", "12 -1\n", "0\n"},
+      {"quillet_c", "12 -1\n", "-1\n"},
+      {"quillet_b", "123456789" + int_min_half + " -1\n", "0\n"},
+      {"quillet_b", int_min_half + "123456789 -1\n", "0\n"},
+      // Near -2^31 m - g wraps as in 32-bit arithmetic; a number below the 32-bit range
+      // is read as -2^31.
+      {"quillet_a", "1?3 -2147483648\n", "-2147483648\n"},
+      {"quillet_b", "1?3 -2147483648\n", "103\n"},
+      {"quillet_c", "1?3 -2147483648\n", "-2147483648\n"},
+      {"quillet_a", "1?3 -99999999999\n", "-2147483648\n"},
+      {"quillet_b", "1?3 -99999999999\n", "103\n"},
+      {"quillet_c", "1?3 -99999999999\n", "-2147483648\n"},
+      {"quillet_a", "9?9?9?9?9?9?9 -2147483000\n", "-2147483000\n"},
+      {"quillet_b", "9?9?9?9?9?9?9 -2147483000\n", "12460909\n"},
+      {"quillet_c", "9?9?9?9?9?9?9 -2147483000\n", "-2147483000\n"},
+      {"quillet_b", "214748364?9?9 -2147483647\n", "-2147482740\n"},
+      // "?" and quillet_a's shortcut for patterns made only of '?' answer 0 for every m;
+      // quillet_c enumerates those patterns.
+      {"quillet_a", "? -5\n", "0\n"},
+      {"quillet_b", "? -5\n", "0\n"},
+      {"quillet_c", "? -5\n", "0\n"},
+      {"quillet_a", "?? -5\n", "0\n"},
+      {"quillet_b", "?? -5\n", "0\n"},
+      {"quillet_c", "?? -5\n", "-5\n"},
+  });
+}
+
+namespace {
+
+// Every value of a half of quillet_b's split; LEADING: its first '?' takes 1 to 9.
+void half_values(const std::string& part, bool leading, size_t pos, long long value,
+                 std::vector<long long>& out) {
+  if (pos == part.size()) {
+    out.push_back(value);
+    return;
+  }
+  if (part[pos] != '?') {
+    half_values(part, leading, pos + 1, value * 10 + (part[pos] - '0'), out);
+    return;
+  }
+  for (int d = (pos == 0 && leading) ? 1 : 0; d <= 9; d++)
+    half_values(part, leading, pos + 1, value * 10 + d, out);
+}
+
+// quillet_b's answer for a pattern of digits and '?' and a negative m down to -2^30: the
+// remainders are those by |m|, every sum of two is at least 0 and so not below m, and
+// each right remainder meets the least scaled left one.
+long long half_split_least(const std::string& p, long long m) {
+  const long long mod = -m;
+  const size_t left_len = p.size() / 2;
+  long long scale = 1;
+  for (size_t i = left_len; i < p.size(); i++) scale *= 10;
+  std::vector<long long> left, right;
+  half_values(p.substr(0, left_len), true, 0, 0, left);
+  half_values(p.substr(left_len), false, 0, 0, right);
+  long long least_left = mod;
+  for (long long v : left) least_left = std::min(least_left, v % mod * (scale % mod) % mod);
+  long long best = mod;
+  for (long long v : right) best = std::min(best, (v % mod + least_left) % mod);
+  return best;
+}
+
+}  // namespace
+
+// Seeded random patterns against negative moduli: quillet_a and quillet_c answer m on
+// any bytes (0 for "?" and for quillet_a's patterns made only of '?'), m being -2^31
+// when the number is below the 32-bit range; quillet_b on digit patterns with m down to
+// -2^30 as half_split_least gives it.
+class QuilletNegativeRandom : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(QuilletNegativeRandom, MatchesTheDivision) {
+  const std::string prog = GetParam();
+  const unsigned seed = 20261219;
+  std::mt19937 rng(seed);
+  static const char odd[] = {'\x80', '\xff', '\0', '#', '/', '\x01', '\x7f', 'A', '\xe9'};
+  for (int iter = 0; iter < 100; iter++) {
+    int len = 1 + (int)(rng() % 8);
+    int q = (int)(rng() % (std::min(len, 6) + 1));
+    std::string p = random_pattern(rng, len, q);
+    if (iter % 5 == 0 && len > 1) p = std::string(len, '?');
+    if (iter % 5 == 1 && q > 0 && p[0] != '?') p[p.find('?')] = p[0], p[0] = '?';
+    if (prog != "quillet_b")
+      for (char& c : p)
+        if (c != '?' && rng() % 4 == 0) c = odd[rng() % sizeof odd];
+    long long m;         // the modulus divided by
+    std::string m_text;  // as written, when it is past the 32-bit range
+    switch (rng() % 6) {
+      case 0:
+        m = -1 - (long long)(rng() % 3);
+        break;
+      case 1:
+        m = -1 - (long long)(rng() % 1000);
+        break;
+      case 2:
+        m = -1 - (long long)(rng() % 1000000);
+        break;
+      case 3:
+        m = -(1LL << 30) + (long long)(rng() % 2000);
+        break;
+      case 4:
+        m = -(1LL << 31) + (long long)(rng() % 1000);
+        break;
+      default:
+        m = -(1LL << 31);
+        m_text = "-" + std::to_string((1ULL << 31) + 1 + rng() % 1000000);
+        break;
+    }
+    if (prog == "quillet_b" && m < -(1LL << 30)) m = -(1LL << 30), m_text.clear();
+    const std::string input = p + " " + (m_text.empty() ? std::to_string(m) : m_text) + "\n";
+    long long want;
+    if (prog == "quillet_b")
+      want = half_split_least(p, m);
+    else if (p == "?" || (prog == "quillet_a" && p.find_first_not_of('?') == std::string::npos))
+      want = 0;
+    else
+      want = m;
+    RunResult r = run_task(prog, input);
+    ASSERT_EQ(r.output, std::to_string(want) + ending(prog))
+        << "seed " << seed << " iteration " << iter << " input \"" << input
+        << "\": " << describe(r);
+    ASSERT_TRUE(r.err.empty()) << describe(r);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exact, QuilletNegativeRandom, ::testing::ValuesIn(kExact),
+                         [](const auto& info) { return info.param; });
+
+TEST(QuilletRandomSearch, NegativeModulus) {
+  // The value 2^63 wraps to -2^63, whose remainder by -1 is 0; a number below the 64-bit
+  // range is read as -2^63.
+  expect_cases({{"quillet_d", "12 -7\n", "5"},
+                {"quillet_d", "?5 -3\n", "0"},
+                {"quillet_d", "9223372036854775808 -1\n", "0"},
+                {"quillet_d", "1?3 -99999999999999999999\n", "103"}});
 }
 
 TEST(QuilletLimits, PatternsAtTheLongestAnswer) {
@@ -522,12 +668,9 @@ TEST_P(QuilletMutations, EveryRunAnswersOrRefuses) {
   const std::string prog = GetParam();
   const std::vector<std::string> refusals =
       mutated_runs(prog, kValidInputs, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 8, 20261217);
-  std::vector<std::string> checks = {"no modulus after the pattern",
-                                     "the modulus after the pattern is not a number",
-                                     "is not positive",
-                                     "m is below -2147483648",
-                                     "no pattern",
-                                     "above the longest " + std::to_string(longest(prog))};
+  std::vector<std::string> checks = {
+      "no modulus after the pattern", "the modulus after the pattern is not a number",
+      "m = 0 cannot divide", "no pattern", "above the longest " + std::to_string(longest(prog))};
   if (prog == "quillet_a") {
     checks.push_back("a pattern made only of '?'");
     checks.erase(std::find(checks.begin(), checks.end(), "no pattern"));  // "" answers 0
@@ -544,5 +687,5 @@ INSTANTIATE_TEST_SUITE_P(Exact, QuilletMutations, ::testing::ValuesIn(kExact),
 TEST(QuilletRandomSearch, MutatedRunsAnswerOrRefuse) {
   const std::vector<std::string> refusals = mutated_runs(
       "quillet_d", {"1?2?3 97\n", "9876543?123456 1000003\n"}, {0, 1, 2, 5, 6, 7}, 1, 20261218);
-  expect_reached("quillet_d", refusals, {"is not positive", "no pattern"});
+  expect_reached("quillet_d", refusals, {"m = 0 cannot divide", "no pattern"});
 }
