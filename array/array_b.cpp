@@ -9,16 +9,20 @@
 //
 // Conventions: positions 1-based in the file, half-open 0-based inside; value
 // bounds inclusive, signed 32-bit; a count with a > b gives minus the values
-// strictly between b and a. Ranges of unequal length change places and what
-// lies between them shifts. One count per line, ended by "\n". Refused: a
-// count of n or a query the file does not hold, and a query whose ends would
-// be located outside the segment list or would cut it out of order.
+// strictly between b and a; a count whose l - 1 (wrapping at the bottom of
+// the int range) lies after r gives 0. Ranges of unequal length change places
+// and what lies between them shifts. One count per line, ended by "\n".
+// Refused: a count of n or a query the file does not hold, and a query whose
+// ends would be located outside the segment list or would cut it out of
+// order: for a count whose l - 1 lies after r, both inside one segment (first
+// pass), or r located and l - 1 not (second pass).
 // Cost: O(m * (m + n)) for the passes, plus the counts' searches.
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -110,14 +114,31 @@ void read_rest(int j, int& l, int& r, int& a, int& b) {
 // x - 1 with 32-bit wrap-around: -2147483648 - 1 is 2147483647.
 int minus_one(int x) { return static_cast<int>(static_cast<unsigned>(x) - 1u); }
 
+// Whether positions y < x both lie strictly inside one segment: cutting the
+// list there would leave a piece that ends before it starts.
+bool inside_one_segment(int y, int x) {
+  int s = 0;
+  for (const auto& seg : segments) {
+    const int e = s + seg.second - seg.first;
+    if (s < y && x < e) return true;
+    s = e;
+  }
+  return false;
+}
+
 // A count cuts the list at l - 1 and r and sums the segments located between
-// them. With r in 0..n, r is located, and so must be l - 1: l in 1..r + 1.
-// With r outside 0..n no segment is located at r and the count is 0.
+// them. With r outside 0..n no segment is located at r and the count is 0.
+// With r in 0..n, r is located and an l - 1 below 0 never is. An l - 1 after
+// r (2147483647 for l = -2147483648) cuts nothing unless both lie inside one
+// segment, where the cut would leave the list out of order; whether it is
+// located shows in the second pass.
 void check_count(int j, int l, int r) {
+  if (r < 0 || r > n) return;
   const int x = minus_one(l);
-  if (r < 0 || r > n || (x >= 0 && x <= r)) return;
-  if (l < 1) refuse("array.in", "query %d: l = %d is below 1", j + 1, l);
-  refuse("array.in", "query %d: l = %d is above r + 1 = %d", j + 1, l, r + 1);
+  if (x < 0) refuse("array.in", "query %d: l = %d is below 1", j + 1, l);
+  if (x > r && inside_one_segment(r, x))
+    refuse("array.in", "query %d: l = %d is above r + 1 = %d with l - 1 and r inside one segment",
+           j + 1, l, r + 1);
 }
 
 // An exchange cuts the list at all four ends and locates each, so they must
@@ -255,6 +276,16 @@ int main() {
       swap_segments(q[1], q[2], q[3], q[4]);
     } else {
       int i1 = locate(q[1]), j1 = locate(q[2]);
+      // Only an l - 1 after r can be unlocated while r is located; the sum
+      // would start before the list.
+      if (i1 < 0 && j1 >= 0) {
+        if (q[1] == INT_MAX)
+          refuse("array.in", "query %d: l = %d is below 1 and no segment starts at l - 1 = %d",
+                 j + 1, INT_MIN, q[1]);
+        refuse("array.in",
+               "query %d: l = %d is above r + 1 = %d and no segment starts at l - 1 = %d", j + 1,
+               q[1] + 1, q[2] + 1, q[1]);
+      }
       int res = 0;
       for (int i = i1; i < j1; ++i)
         res += count_sorted(segments[i].first, segments[i].second, q[3], q[4]);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -470,6 +471,185 @@ TEST(ArrayLimits, PositionsOfAnExchange) {
   check_rows(rows);
 }
 
+// ARR after array_b's exchange of l..r and a..b, ranges apart of any lengths:
+// the two change places and what lies between them shifts.
+std::vector<int> segment_exchange(const std::vector<int>& arr, long long l, long long r,
+                                  long long a, long long b) {
+  long long x1 = l - 1, y1 = r, x2 = a - 1, y2 = b;
+  if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  std::vector<int> next(arr.begin(), arr.begin() + x1);
+  next.insert(next.end(), arr.begin() + x2, arr.begin() + y2);
+  next.insert(next.end(), arr.begin() + y1, arr.begin() + x2);
+  next.insert(next.end(), arr.begin() + x1, arr.begin() + y1);
+  next.insert(next.end(), arr.begin() + y2, arr.end());
+  return next;
+}
+
+// A count whose l - 1 lies after r cuts nothing and counts 0 where that is
+// safe: array_b refuses it when l - 1 and r lie inside one segment as it is
+// read, or when r is a segment boundary and l - 1 is none as it is answered.
+TEST(ArrayLimits, CountsWithLAboveRPlusOne) {
+  const std::string head = "3 1\n1 2 3\n";
+  // Answers that reach the file before the count that is refused.
+  std::string many = "3 3001\n1 2 3\n", many_answers;
+  for (int i = 0; i < 3000; ++i) many += "0 1 1 1 3\n", many_answers += "1\n";
+  check_rows({
+      {"both ends boundaries", "3 3\n1 2 3\n0 1 1 1 5\n0 2 2 1 5\n0 3 1 1 5\n",
+       all(answers("1\n1\n0\n"))},
+      {"both ends inside the fresh list",
+       head + "0 3 1 1 5\n",
+       {answers("0\n"),
+        refuses("query 1: l = 3 is above r + 1 = 2 with l - 1 and r inside one segment"),
+        answers("0\n")}},
+      {"both ends inside a segment left by a cut",
+       "5 2\n1 2 3 4 5\n0 1 1 1 5\n0 4 2 1 5\n",
+       {answers("1\n0\n"),
+        refuses("query 2: l = 4 is above r + 1 = 3 with l - 1 and r inside one segment"),
+        answers("1\n0\n")}},
+      {"l - 1 a boundary left by an exchange, r none", "4 2\n1 2 3 4\n1 1 1 4 4\n0 4 2 1 5\n",
+       all(answers("0\n"))},
+      {"neither end a boundary, in two segments", "4 2\n1 2 3 4\n0 1 2 1 4\n0 4 1 1 4\n",
+       all(answers("2\n0\n"))},
+      {"l - 1 past n, r inside the list",
+       head + "0 6 1 1 3\n",
+       {refuses("query 1: l = 6 is above n + 1 = 4"), answers("0\n"), answers("0\n")}},
+      {"r a boundary, l - 1 none",
+       "4 3\n1 2 3 4\n0 1 1 1 4\n0 1 4 1 4\n0 4 1 1 4\n",
+       {answers("1\n4\n0\n"),
+        refuses("query 3: l = 4 is above r + 1 = 2 and no segment starts at l - 1 = 3"),
+        answers("1\n4\n0\n")}},
+      {"r n, l - 1 past it",
+       head + "0 5 3 1 3\n",
+       {refuses("query 1: l = 5 is above n + 1 = 4"),
+        refuses("query 1: l = 5 is above r + 1 = 4 and no segment starts at l - 1 = 4"),
+        answers("0\n")}},
+      // Only a later query's cut makes r a boundary by the time the count is answered.
+      {"r made a boundary later",
+       "5 3\n1 2 3 4 5\n0 3 3 1 5\n0 5 1 1 5\n0 2 2 1 5\n",
+       {answers("1\n0\n1\n"),
+        refuses("query 2: l = 5 is above r + 1 = 2 and no segment starts at l - 1 = 4"),
+        answers("1\n0\n1\n")}},
+      {"both made boundaries later", "4 3\n1 2 3 4\n0 3 3 1 4\n0 4 1 1 4\n0 2 2 1 4\n",
+       all(answers("1\n0\n1\n"))},
+      {"refused after answers reached the file",
+       many + "0 3 1 1 3\n",
+       {answers(many_answers + "0\n"),
+        refuses("query 3001: l = 3 is above r + 1 = 2 and no segment starts at l - 1 = 2"),
+        answers(many_answers + "0\n")}},
+      // l - 1 wraps to the top of the range, after every r.
+      {"l the lowest int, r no boundary",
+       head + "0 -2147483648 1 1 3\n",
+       {refuses("query 1: l = -2147483648 is below 1"), answers("0\n"), answers("0\n")}},
+      {"l the lowest int, r a boundary",
+       "3 2\n1 2 3\n0 2 2 1 3\n0 -2147483648 1 1 3\n",
+       {refuses("query 2: l = -2147483648 is below 1"),
+        refuses("query 2: l = -2147483648 is below 1 and no segment starts at l - 1 = 2147483647"),
+        answers("1\n0\n")}},
+  });
+}
+
+// array_b's outcome for exchanges of ranges apart and counts with l >= 1 or
+// l = -2147483648, whose l - 1 wraps to 2147483647. The list is cut before
+// the first element and, wherever a query's end falls (none of a count whose
+// l - 1 lies after r), before the element standing there; a segment starts
+// at position p when p is n or the element at p has a cut before it: the
+// cuts of the queries so far as a count is read, those of all queries as it
+// is answered.
+Outcome segment_list_outcome(const std::vector<int>& values,
+                             const std::vector<std::vector<long long>>& queries) {
+  const long long n = static_cast<long long>(values.size());
+  std::vector<int> at(values.size());  // the element at each position
+  std::vector<char> cut(values.size(), 0);
+  if (n > 0) cut[0] = 1;
+  auto starts = [&](long long p) { return p == n || (p >= 0 && p < n && cut[at[p]]); };
+  auto cut_at = [&](long long p) {
+    if (p >= 0 && p < n) cut[at[p]] = 1;
+  };
+  auto message = [](size_t j, long long l, long long r, const std::string& why) {
+    return "query " + std::to_string(j + 1) + ": l = " + std::to_string(l) +
+           (l == INT_MIN ? " is below 1" : " is above r + 1 = " + std::to_string(r + 1)) + why;
+  };
+  auto minus_one = [](long long l) { return l == INT_MIN ? INT_MAX : l - 1; };
+  std::iota(at.begin(), at.end(), 0);
+  for (size_t j = 0; j < queries.size(); ++j) {
+    const std::vector<long long>& q = queries[j];
+    const long long x = minus_one(q[1]), r = q[2];
+    if (q[0] == 1) {
+      for (long long p : {x, r, q[3] - 1, q[4]}) cut_at(p);
+      at = segment_exchange(at, q[1], q[2], q[3], q[4]);
+    } else if (x <= r) {
+      cut_at(x);
+      if (r <= n) cut_at(r);
+    } else if (r >= 0 && x < n) {
+      bool boundary = false;
+      for (long long p = r; p <= x; ++p) boundary = boundary || starts(p);
+      if (!boundary) return refuses(message(j, q[1], r, " with l - 1 and r inside one segment"));
+    }
+  }
+  std::iota(at.begin(), at.end(), 0);
+  std::string out;
+  for (size_t j = 0; j < queries.size(); ++j) {
+    const std::vector<long long>& q = queries[j];
+    const long long x = minus_one(q[1]), r = q[2];
+    if (q[0] == 1) {
+      at = segment_exchange(at, q[1], q[2], q[3], q[4]);
+      continue;
+    }
+    if (x > r && starts(r) && !starts(x))
+      return refuses(message(j, q[1], r, " and no segment starts at l - 1 = " + std::to_string(x)));
+    int c = 0;
+    if (r >= 0 && r <= n)
+      for (long long i = x; i < r; ++i) c += (values[at[i]] <= q[4]) - (values[at[i]] < q[3]);
+    out += std::to_string(c) + "\n";
+  }
+  return answers(out);
+}
+
+// Counts mostly with l > r + 1 among exchanges that cut the list: array_b
+// answers 0 for them, or refuses them in either pass, as the model says.
+TEST(ArrayRandom, SegmentListCountsAfterTheirEnd) {
+  std::mt19937 rng(1105);
+  auto pick = [&](long long lo, long long hi) {
+    return std::uniform_int_distribution<long long>(lo, hi)(rng);
+  };
+  // Answered with such a count and r in 0..n, refused as read, refused as answered.
+  int kinds[3] = {0, 0, 0};
+  for (int iter = 0; iter < 150; ++iter) {
+    RandomInput in;
+    const long long n = pick(1, 8);
+    for (long long i = 0; i < n; ++i) in.values.push_back(static_cast<int>(pick(-3, 3)));
+    bool after_end = false;
+    for (long long j = pick(1, 10); j > 0; --j) {
+      if (pick(0, 2) == 0) {  // two ranges apart, of any lengths
+        long long cut[4];
+        for (long long& c : cut) c = pick(0, n);
+        std::sort(cut, cut + 4);
+        in.queries.push_back({1, cut[0] + 1, cut[1], cut[2] + 1, cut[3]});
+        continue;
+      }
+      long long l, r;
+      if (pick(0, 2) == 0) {  // a range inside 1..n, maybe empty
+        l = pick(1, n + 1);
+        r = pick(l - 1, n);
+      } else {  // l - 1 after r, mostly before n
+        r = pick(-1, n + 1);
+        l = pick(r + 2, std::max(r + 2, pick(0, 3) == 0 ? n + 3 : n));
+        if (pick(0, 15) == 0) l = INT_MIN;
+        after_end = after_end || (r >= 0 && r <= n);
+      }
+      in.queries.push_back(
+          {std::vector<long long>{0, 2, -1}[pick(0, 2)], l, r, pick(-3, 3), pick(-3, 3)});
+    }
+    const Outcome o = segment_list_outcome(in.values, in.queries);
+    if (o.kind == Outcome::kAnswer)
+      kinds[0] += after_end;
+    else
+      ++kinds[o.text.find("inside one segment") != std::string::npos ? 1 : 2];
+    expect_outcome("array_b", in.text(), o, "iteration " + std::to_string(iter));
+  }
+  for (int k : kinds) EXPECT_GE(k, 20) << kinds[0] << " " << kinds[1] << " " << kinds[2];
+}
+
 // ---- Each variant's own answers outside the common domain ----
 
 // What each program makes of queries that it accepts outside the common
@@ -483,14 +663,7 @@ std::string model(const std::string& prog, std::vector<int> arr,
   for (const auto& q : queries) {
     const long long l = q[1], r = q[2], a = q[3], b = q[4];
     if (q[0] == 1 && prog == "array_b") {
-      long long x1 = l - 1, y1 = r, x2 = a - 1, y2 = b;
-      if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-      std::vector<int> next(arr.begin(), arr.begin() + x1);
-      next.insert(next.end(), arr.begin() + x2, arr.begin() + y2);
-      next.insert(next.end(), arr.begin() + y1, arr.begin() + x2);
-      next.insert(next.end(), arr.begin() + x1, arr.begin() + y1);
-      next.insert(next.end(), arr.begin() + y2, arr.end());
-      arr = next;
+      arr = segment_exchange(arr, l, r, a, b);
     } else if (q[0] == 1) {
       for (long long k = 0; k <= r - l; ++k) std::swap(arr[l - 1 + k], arr[a - 1 + k]);
     } else {
